@@ -125,6 +125,23 @@ bool isKingAttacked(int side, const Board& board) {
     return isKingAttackedAt(side, board, e);
 }
 
+bool isLegalMove(int side, const Board& board, Move move) {
+    const int piece = board[moveFrom(move)];
+    if (piece == 0 || sideOf(piece) != side || !isPseudoLegalMove(move, board)) return false;
+    Board after = board;
+    after[moveTo(move)] = after[moveFrom(move)];
+    after[moveFrom(move)] = 0;
+    return !isKingAttacked(side, after);
+}
+
+void generateLegalMoves(int side, const Board& board, MoveList& list) {
+    MoveList all;
+    generateMoves(side, board, all);
+    list.count = 0;
+    for (Move m : all)
+        if (isLegalMove(side, board, m)) list.moves[list.count++] = m;
+}
+
 bool hasNoLegalMove(int side, const Board& board) {
     MoveList list;
     generateMoves(side, board, list);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/board.h"
+#include "rules/movegen.h"
 #include "rules/tables.h"
 
 namespace xq {
@@ -19,6 +20,13 @@ int findKing(int side, const Board& board);
 
 // isKingAttacked for a King known to stand on `king`.
 bool isKingAttackedAt(int side, const Board& board, int king);
+
+// Is `move` a legal move of `side`: its own piece, allowed by the piece's rule, and not leaving
+// its King attacked?
+bool isLegalMove(int side, const Board& board, Move move);
+
+// The legal moves of `side`, in generation order.
+void generateLegalMoves(int side, const Board& board, MoveList& list);
 
 // True when every generated move of `side` leaves its own King attacked (mate or stalemate).
 bool hasNoLegalMove(int side, const Board& board);

@@ -15,12 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "rules/legality.h"
+#include "game/game.h"
 #include "rules/movegen.h"
 #include "ui/board_geometry.h"
+#include "ui/board_view.h"
 #include "ui/computer_player.h"
 #include "ui/game_application.h"
-#include "ui/game_state.h"
 #include "ui/main_window.h"
 #include "ui/platform/qt_message_presenter.h"
 #include "ui/platform/qt_sound_player.h"
@@ -35,18 +35,14 @@ constexpr int WatchIntervalMs = 5;
 
 // The person's moves: a capture when there is one, otherwise any legal move, chosen by a seeded
 // random generator so that every run plays the same game against the same computer.
-std::pair<int, int> choosePersonMove(const xq::GameState& state, std::mt19937& random) {
+std::pair<int, int> choosePersonMove(const xq::Game& game, std::mt19937& random) {
     xq::MoveList list;
-    xq::generateMoves(state.sideToMove, state.gameBoard, list);
+    game.legalMoves(list);
     std::vector<std::pair<int, int>> legal, captures;
-    for (int i = 0; i < list.count; ++i) {
-        const int from = xq::moveFrom(list.moves[i]), to = xq::moveTo(list.moves[i]);
-        xq::Board after = state.gameBoard;
-        after[to] = after[from];
-        after[from] = 0;
-        if (xq::isKingAttacked(state.sideToMove, after)) continue;
+    for (xq::Move m : list) {
+        const int from = xq::moveFrom(m), to = xq::moveTo(m);
         legal.emplace_back(from, to);
-        if (state.gameBoard[to] != 0) captures.emplace_back(from, to);
+        if (game.board()[to] != 0) captures.emplace_back(from, to);
     }
     const auto& pool = captures.empty() ? legal : captures;
     return pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(random)];
@@ -68,12 +64,14 @@ int main(int argc, char** argv) {
     game.computer().capThinks(budget ? std::atoi(budget) : 1000, 0);
     game.loadMainWindow();
     xq::MainWindow* window = game.mainWindow();
-    xq::GameState& state = game.state();
+    const xq::Game& played = game.game();
+    const xq::BoardView& view = window->boardView();
+    const xq::ComputerPlayer& computer = game.computer();
     xq::SpriteBoard& board = window->spriteBoard();
     std::mt19937 random(7);
 
     auto press = [&](int square) {
-        const int d = xq::displaySquare(square, state.viewFlipped != 0);
+        const int d = xq::displaySquare(square, view.viewFlipped());
         const QPoint p = board.mapFromScene(xq::squareLeft(d) + xq::CellSize / 2,
                                             xq::squareTop(d) + xq::CellSize / 2);
         QTest::mouseClick(board.viewport(), Qt::LeftButton, {}, p);
@@ -87,11 +85,11 @@ int main(int argc, char** argv) {
     watch.setTimerType(Qt::PreciseTimer);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         const qint64 gap = sinceLastTurn.restart();
-        if (state.thinkThread) longestWhileThinking = std::max(longestWhileThinking, gap);
-        if (state.pieceMoving) longestWhileSliding = std::max(longestWhileSliding, gap);
+        if (computer.isThinking()) longestWhileThinking = std::max(longestWhileThinking, gap);
+        if (view.pieceMoving()) longestWhileSliding = std::max(longestWhileSliding, gap);
         // The result's message box holds the arrival's handler; this timer still runs. The box
         // is closed with its OK as a person would, and the board with its result photographed.
-        if (state.gameOver && !finished) {
+        if (played.isOver() && !finished) {
             finished = true;
             QTimer::singleShot(StillForSnapMs, [] {
                 if (QWidget* box = QApplication::activeModalWidget()) box->close();
@@ -101,7 +99,7 @@ int main(int argc, char** argv) {
                 std::printf(
                     "moves %d, longest event-loop wait: %lld ms while thinking, "
                     "%lld ms while sliding\n",
-                    state.moveCount, static_cast<long long>(longestWhileThinking),
+                    played.moveCount(), static_cast<long long>(longestWhileThinking),
                     static_cast<long long>(longestWhileSliding));
                 say("done");
                 QCoreApplication::exit(0);
@@ -112,15 +110,15 @@ int main(int argc, char** argv) {
     QTimer person;
     person.setSingleShot(true);
     QObject::connect(&person, &QTimer::timeout, [&] {
-        const auto [from, to] = choosePersonMove(state, random);
+        const auto [from, to] = choosePersonMove(played, random);
         press(from);
         QTimer::singleShot(300, window, [&, to = to] { press(to); });
     });
     // After every arrival: photograph, or let the person move when it is Red's turn.
     QObject::connect(&board, &xq::SpriteBoard::autoMoveStopped, window, [&] {
         QTimer::singleShot(0, window, [&] {
-            if (state.gameOver || state.sideToMove != xq::Red || state.pieceMoving) return;
-            if (!snappedInProgress && state.moveCount >= SnapAfterMoves) {
+            if (played.isOver() || played.sideToMove() != xq::Red || view.pieceMoving()) return;
+            if (!snappedInProgress && played.moveCount() >= SnapAfterMoves) {
                 snappedInProgress = true;
                 say("snap in-progress");
                 person.start(StillForSnapMs);

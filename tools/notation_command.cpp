@@ -1,9 +1,9 @@
 // xq-tool notation: the move record's text for one move.
 #include <cstdio>
 
+#include "game/move_notation.h"
 #include "rules/tables.h"
 #include "tools/tool_support.h"
-#include "ui/notation/move_notation.h"
 
 namespace xq::tool {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ui/game_application.h"
+#include "ui/game_controller.h"
 #include "ui/main_window.h"
-#include "ui/move_record.h"
 #include "ui/platform/qt_message_presenter.h"
 #include "ui/platform/qt_sound_player.h"
 #include "ui/platform/sprite_board.h"
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
             return;
         }
         const auto [from, to] = opening[next++];
-        window->moveRecord().performMove(from, to);
+        window->controller().performMove(from, to);
     };
     QObject::connect(&window->spriteBoard(), &xq::SpriteBoard::autoMoveStopped, window,
                      [&] { QTimer::singleShot(PauseBetweenMovesMs, window, playNext); });

@@ -2,8 +2,9 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "ui/board_geometry.h"
-#include "ui/game_state.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/move_control.h"
 #include "ui/platform/sprite_board.h"
@@ -28,61 +29,65 @@ constexpr const char* BlackFilesFromLeft =
 constexpr const char* BlackFilesFromRight =
     "９     ８     ７     ６      ５     ４     ３     ２     １";
 
+// A slide advances at most this many pixels a step, one step a frame.
+constexpr int SlideStepPixels = 4;
+constexpr int SlideStepMs = 1;
+
 }  // namespace
 
-BoardView::BoardView(GameState& state, SpriteBoard& board, MessagePresenter& messages,
-                     SidePanels panels, QLabel* filesAbove, QLabel* filesBelow)
-    : state_(state),
-      board_(board),
+BoardView::BoardView(SpriteBoard& board, MessagePresenter& messages, SidePanels panels,
+                     QLabel* filesAbove, QLabel* filesBelow)
+    : board_(board),
       messages_(messages),
       panels_(panels),
       filesAbove_(filesAbove),
       filesBelow_(filesBelow) {}
 
+void BoardView::setFlipped(bool flipped) {
+    viewFlipped_ = flipped;
+    placeSidePanels();
+    showFileNumbers();
+}
+
+void BoardView::gameStarted(const Game& game) {
+    pieceMoving_ = false;
+    setUpPieces(game.startPosition());
+}
+
 void BoardView::setUpPieces(const Board& start) {
     // The markers go with every other sprite.
-    state_.markerSprites = {0, 0};
+    markerSprites_ = {0, 0};
     board_.destroyAllSprites();
+    spriteTable_.clear();
+    for (int square = 0; square < 256; ++square)
+        if (start[square] != 0) addPieceSprite(start[square], square);
+}
 
-    const bool flipped = state_.viewFlipped != 0;
-    std::vector<int> created;
-    for (int square = 0; square < 256; ++square) {
-        state_.gameBoard[square] = start[square];
-        if (start[square] == 0) continue;
-        const char* name = pieceTemplate(start[square]);
-        if (!name) {
-            state_.gameBoard[square] = 0;  // a code without a picture is not a piece
-            continue;
-        }
-        const int d = displaySquare(square, flipped);
-        created.push_back(
-            board_.createSprite(QString::fromUtf8(name), squareLeft(d), squareTop(d)));
-    }
-
-    state_.spriteTable.clear();
-    for (int sprite : created) {
-        const int d = squareOfSpriteAt(board_.spriteLeft(sprite), board_.spriteTop(sprite));
-        state_.spriteTable.push_back(SpriteEntry{sprite, static_cast<Square>(d)});
-    }
+void BoardView::addPieceSprite(Piece piece, int square) {
+    const char* name = pieceTemplate(piece);
+    if (!name) return;  // a code without a picture is not a piece
+    const int d = displaySquare(square, viewFlipped_);
+    const int sprite = board_.createSprite(QString::fromUtf8(name), squareLeft(d), squareTop(d));
+    const int shown = squareOfSpriteAt(board_.spriteLeft(sprite), board_.spriteTop(sprite));
+    spriteTable_.push_back(SpriteEntry{sprite, static_cast<Square>(shown)});
 }
 
 void BoardView::showMarkers(int a, int b) {
-    for (int& marker : state_.markerSprites) {
+    for (int& marker : markerSprites_) {
         if (marker != 0) board_.destroySprite(marker);
         marker = 0;
     }
-    const bool flipped = state_.viewFlipped != 0;
     const QString markerTemplate = QString::fromUtf8(MarkerTemplate);
     const int squares[2] = {a & 255, b & 255};
     for (int i = 0; i < 2; ++i) {
         if (squares[i] == 0) continue;
-        const int d = displaySquare(squares[i], flipped);
-        state_.markerSprites[i] = board_.createSprite(markerTemplate, squareLeft(d), squareTop(d));
+        const int d = displaySquare(squares[i], viewFlipped_);
+        markerSprites_[i] = board_.createSprite(markerTemplate, squareLeft(d), squareTop(d));
     }
 }
 
 void BoardView::placeSidePanels() {
-    const bool redAtBottom = state_.viewFlipped == 0;
+    const bool redAtBottom = !viewFlipped_;
     const int* red = redAtBottom ? BottomGroup : TopGroup;
     const int* black = redAtBottom ? TopGroup : BottomGroup;
     QWidget* redLabels[3] = {panels_.redName, panels_.redStep, panels_.redTotal};
@@ -94,24 +99,82 @@ void BoardView::placeSidePanels() {
 }
 
 void BoardView::showFileNumbers() {
-    const bool redAtBottom = state_.viewFlipped == 0;
+    const bool redAtBottom = !viewFlipped_;
     filesAbove_->setText(QString::fromUtf8(redAtBottom ? BlackFilesFromLeft : RedFilesFromRight));
     filesBelow_->setText(QString::fromUtf8(redAtBottom ? RedFilesFromLeft : BlackFilesFromRight));
 }
 
 void BoardView::flipBoard() {
-    if (state_.pieceMoving) {
+    if (pieceMoving_) {
         messages_.showMessage(QStringLiteral("正在走子，无法翻转！"));
         return;
     }
-    state_.viewFlipped = 1 - state_.viewFlipped;
+    viewFlipped_ = !viewFlipped_;
     showMarkers(0, 0);
-    for (SpriteEntry& entry : state_.spriteTable) {
-        entry.square = static_cast<Square>(256 - entry.square);
+    for (SpriteEntry& entry : spriteTable_) {
+        entry.square = static_cast<Square>(flipSquare(entry.square));
         board_.setSpritePosition(entry.sprite, squareLeft(entry.square), squareTop(entry.square));
     }
     showFileNumbers();
     placeSidePanels();
+}
+
+void BoardView::movePlayed(const Game&, const PlayedMove& played) {
+    const int from = moveFrom(played.move), to = moveTo(played.move);
+    showMarkers(from, to);
+    // Presses are refused from here until the piece has arrived.
+    pieceMoving_ = true;
+
+    // The sprite on the from-square slides to the destination, over the others.
+    const int fromShown = displaySquare(from, viewFlipped_) & 255;
+    const int toShown = displaySquare(to, viewFlipped_) & 255;
+    animTargetSquare_ = static_cast<Square>(toShown);
+    int sprite = 0;
+    if (SpriteEntry* entry = entryOn(fromShown)) {
+        sprite = entry->sprite;
+        entry->square = static_cast<Square>(toShown);
+    }
+    const int path[3] = {0, (toShown % 16 - fromShown % 16) * CellSize,
+                         (toShown / 16 - fromShown / 16) * CellSize};
+    board_.setSpriteLayer(sprite, 1);
+    board_.startAutoMove(sprite, SlideStepPixels, SlideStepMs, path);
+}
+
+bool BoardView::finishMove(int sprite) {
+    pieceMoving_ = false;
+    board_.setSpriteLayer(sprite, 0);
+    // A sprite other than the arrived one standing on the target was captured.
+    auto captured = std::find_if(
+        spriteTable_.begin(), spriteTable_.end(),
+        [&](const SpriteEntry& e) { return e.square == animTargetSquare_ && e.sprite != sprite; });
+    if (captured == spriteTable_.end()) return false;
+    board_.destroySprite(captured->sprite);
+    spriteTable_.erase(captured);
+    return true;
+}
+
+void BoardView::moveTakenBack(const Game& game, const PlayedMove& undone) {
+    // A take-back comes only between moves, so every sprite stands where its piece is.
+    const int from = moveFrom(undone.move), to = moveTo(undone.move);
+    const int fromShown = displaySquare(from, viewFlipped_);
+    if (SpriteEntry* entry = entryOn(displaySquare(to, viewFlipped_))) {
+        entry->square = static_cast<Square>(fromShown);
+        board_.setSpritePosition(entry->sprite, squareLeft(fromShown), squareTop(fromShown));
+    }
+    if (undone.captured != 0) addPieceSprite(undone.captured, to);
+
+    if (game.moves().empty()) {
+        showMarkers(0, 0);
+    } else {
+        const Move last = game.moves().back().move;
+        showMarkers(moveFrom(last), moveTo(last));
+    }
+}
+
+SpriteEntry* BoardView::entryOn(int displaySquare) {
+    for (SpriteEntry& entry : spriteTable_)
+        if (entry.square == displaySquare) return &entry;
+    return nullptr;
 }
 
 }  // namespace xq

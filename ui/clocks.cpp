@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "ui/game_state.h"
 #include "ui/platform/period_timer.h"
 
 namespace xq {
@@ -19,24 +18,19 @@ QString formatClock(int seconds) {
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-Clocks::Clocks(GameState& state, ClockParts redStep, ClockParts redTotal, ClockParts blackStep,
-               ClockParts blackTotal)
-    : state_(state),
-      redStep_(redStep),
-      redTotal_(redTotal),
-      blackStep_(blackStep),
-      blackTotal_(blackTotal) {
-    connectTick(redStep_, &GameState::redStepSeconds, "步时:[");
-    connectTick(redTotal_, &GameState::redTotalSeconds, "总时:[");
-    connectTick(blackStep_, &GameState::blackStepSeconds, "步时:[");
-    connectTick(blackTotal_, &GameState::blackTotalSeconds, "总时:[");
+Clocks::Clocks(ClockParts redStep, ClockParts redTotal, ClockParts blackStep, ClockParts blackTotal)
+    : redStep_(redStep), redTotal_(redTotal), blackStep_(blackStep), blackTotal_(blackTotal) {
+    connectTick(redStep_, &Clocks::redStepSeconds_, "步时:[");
+    connectTick(redTotal_, &Clocks::redTotalSeconds_, "总时:[");
+    connectTick(blackStep_, &Clocks::blackStepSeconds_, "步时:[");
+    connectTick(blackTotal_, &Clocks::blackTotalSeconds_, "总时:[");
 }
 
-void Clocks::connectTick(ClockParts parts, int GameState::*counter, const char* prefix) {
+void Clocks::connectTick(ClockParts parts, int Clocks::*counter, const char* prefix) {
     const QString labelPrefix = QString::fromUtf8(prefix);
     QObject::connect(
         parts.timer, &PeriodTimer::ticked, parts.label, [this, parts, counter, labelPrefix] {
-            int& seconds = state_.*counter;
+            int& seconds = this->*counter;
             ++seconds;
             parts.label->setText(labelPrefix + formatClock(seconds) + QLatin1Char(']'));
         });
@@ -44,7 +38,7 @@ void Clocks::connectTick(ClockParts parts, int GameState::*counter, const char* 
 
 void Clocks::handClocksTo(int side) {
     const bool red = side != 0;
-    (red ? state_.redStepSeconds : state_.blackStepSeconds) = 0;
+    (red ? redStepSeconds_ : blackStepSeconds_) = 0;
     const ClockParts* mover[2] = {red ? &redStep_ : &blackStep_, red ? &redTotal_ : &blackTotal_};
     const ClockParts* waiting[2] = {red ? &blackStep_ : &redStep_, red ? &blackTotal_ : &redTotal_};
     for (const ClockParts* parts : mover) parts->timer->setPeriod(RunningPeriodMs);
@@ -57,8 +51,8 @@ void Clocks::stopAll() {
 }
 
 void Clocks::resetCounters() {
-    state_.redStepSeconds = state_.redTotalSeconds = 0;
-    state_.blackStepSeconds = state_.blackTotalSeconds = 0;
+    redStepSeconds_ = redTotalSeconds_ = 0;
+    blackStepSeconds_ = blackTotalSeconds_ = 0;
 }
 
 }  // namespace xq

@@ -2,35 +2,36 @@
 
 #include <algorithm>
 
-#include "rules/board.h"
 #include "search/engine.h"
-#include "ui/game_state.h"
 
 namespace xq {
 
-ComputerPlayer::ComputerPlayer(GameState& state)
-    : state_(state), engine_(std::make_unique<Engine>()) {}
+ComputerPlayer::ComputerPlayer() : engine_(std::make_unique<Engine>()) {}
 
 ComputerPlayer::~ComputerPlayer() {
     stop();
 }
 
-bool ComputerPlayer::startThink(ThinkOutput output) {
+void ComputerPlayer::setLevel(const Level& level) {
+    levelName_ = QString::fromUtf8(level.name);
+    levelTimeMs_ = level.timeMs;
+    levelStartDepth_ = level.startDepth;
+}
+
+bool ComputerPlayer::startThink(const Board& board, int side, ThinkOutput output) {
     if (worker_.hasJob()) return false;
 
     // Everything the think needs, taken now: the game may change once its move is in.
-    const int side = state_.sideToMove ? Red : Black;
-    int budgetMs = state_.levelTimeMs;
-    int startDepth = state_.levelStartDepth & 255;
+    int budgetMs = levelTimeMs_;
+    int startDepth = levelStartDepth_ & 255;
     if (budgetCapMs_ > 0) budgetMs = std::min(budgetMs, budgetCapMs_);
     if (startDepthCap_ > 0) startDepth = std::min(startDepth, startDepthCap_);
-    const Board board = state_.gameBoard;
 
     if (++currentThink_ == 0) ++currentThink_;  // 0 stands for "no think"
     const unsigned think = currentThink_;
     output_ = std::move(output);
 
-    // The job touches only the engine, its own copies and the worker's queue.
+    // The job touches only the engine, its own copies and the worker's hand-over.
     Engine* engine = engine_.get();
     WorkerThread* worker = &worker_;
     const bool started =
@@ -44,7 +45,7 @@ bool ComputerPlayer::startThink(ThinkOutput output) {
             worker->post([this, think, move] { finish(think, move); });
         });
     if (!started) return false;
-    state_.thinkThread = static_cast<int>(think);
+    thinkThread_ = static_cast<int>(think);
     return true;
 }
 
@@ -52,16 +53,12 @@ void ComputerPlayer::setClock(std::function<std::int64_t()> clock) {
     engine_->setClock(std::move(clock));
 }
 
-void ComputerPlayer::finish(unsigned think, int move) {
+void ComputerPlayer::finish(unsigned think, Move move) {
     if (think != currentThink_) return;
     worker_.join();  // its last act was to post this call
-    if (move == 0) {
-        // Stopped, or no depth completed: the computer does not move this turn.
-        state_.thinkThread = 0;
-        return;
-    }
-    // performMove ends the turn of the think: it sets thinkThread back to 0 itself.
-    output_.playMove(moveFrom(move), moveTo(move));
+    // The turn of the think ends with its move; without one the computer does not move.
+    thinkThread_ = 0;
+    if (move != 0 && output_.moveChosen) output_.moveChosen(move);
 }
 
 void ComputerPlayer::stop() {
@@ -69,7 +66,7 @@ void ComputerPlayer::stop() {
     worker_.join();
     engine_->clearStopRequest();
     if (++currentThink_ == 0) ++currentThink_;
-    state_.thinkThread = 0;
+    thinkThread_ = 0;
 }
 
 }  // namespace xq

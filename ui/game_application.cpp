@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "game/game.h"
 #include "ui/computer_player.h"
-#include "ui/game_state.h"
 #include "ui/main_window.h"
 #include "ui/replay_prompt.h"
 
@@ -12,8 +12,8 @@ namespace xq {
 GameApplication::GameApplication(WindowServices services, std::function<void()> quit)
     : services_(services),
       quit_(quit ? std::move(quit) : [] { QCoreApplication::exit(0); }),
-      state_(std::make_unique<GameState>()),
-      computer_(std::make_unique<ComputerPlayer>(*state_)) {}
+      game_(std::make_unique<Game>()),
+      computer_(std::make_unique<ComputerPlayer>()) {}
 
 GameApplication::~GameApplication() {
     delete prompt_;
@@ -29,7 +29,7 @@ ReplayPrompt* GameApplication::replayPrompt() const {
 }
 
 void GameApplication::loadMainWindow() {
-    auto* window = new MainWindow(*state_, services_, *computer_);
+    auto* window = new MainWindow(*game_, services_, *computer_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // Queued: the window is destroyed by the prompt, never from inside its own button's click.
     connect(window, &MainWindow::restartRequested, this, &GameApplication::showReplayPrompt,

@@ -1,4 +1,4 @@
-// The program's own objects: the game state, the computer player and the platform services,
+// The program's own objects: the game, the computer player and the platform services,
 // which live for the whole run, and the window that shows them: the main window, or the replay
 // prompt that "重开" puts in its place.
 #pragma once
@@ -14,7 +14,7 @@
 namespace xq {
 
 class ComputerPlayer;
-struct GameState;
+class Game;
 class MainWindow;
 class ReplayPrompt;
 
@@ -24,10 +24,10 @@ class GameApplication : public QObject {
   public:
     // `quit` ends the program with exit code 0; by default it leaves the event loop with 0.
     explicit GameApplication(WindowServices services, std::function<void()> quit = {});
-    // The windows go first: they show the state and drive the computer.
+    // The windows go first: they show the game and drive the computer.
     ~GameApplication() override;
 
-    GameState& state() { return *state_; }
+    Game& game() { return *game_; }
     ComputerPlayer& computer() { return *computer_; }
     MainWindow* mainWindow() const;  // 0 while the replay prompt stands in its place
     ReplayPrompt* replayPrompt() const;
@@ -40,7 +40,7 @@ class GameApplication : public QObject {
   private:
     WindowServices services_;
     std::function<void()> quit_;
-    std::unique_ptr<GameState> state_;
+    std::unique_ptr<Game> game_;
     std::unique_ptr<ComputerPlayer> computer_;
     QPointer<MainWindow> mainWindow_;
     QPointer<ReplayPrompt> prompt_;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/game.h"
 #include "rules/legality.h"
 #include "rules/start_layouts.h"
 #include "rules/tables.h"
@@ -15,12 +16,9 @@
 #include "ui/board_view.h"
 #include "ui/clocks.h"
 #include "ui/computer_player.h"
-#include "ui/game_state.h"
 #include "ui/levels.h"
-#include "ui/move_record.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/sound_player.h"
-#include "ui/platform/sprite_board.h"
 
 namespace xq {
 
@@ -43,6 +41,26 @@ constexpr FirstMoverChoice firstMoverChoices[4] = {
 // The layouts of "不让子", "让单马" and "让双马": the handicap always falls on Red.
 constexpr const Board* handicapLayouts[3] = {&startFull, &startLessOneHorse, &startLessTwoHorses};
 
+constexpr const char* ThinkingCaption = "电脑思考中,请耐心等待...";
+
+// The label caption and the message of each way a game ends.
+struct EndTexts {
+    const char* caption;
+    const char* message;
+};
+EndTexts endTexts(const GameResult& result) {
+    switch (result.outcome) {
+        case Outcome::Draw:
+            return {"和棋", "双方和棋,请重新建立对局"};
+        case Outcome::BlackWins:
+            return {"黑胜", "黑方胜利,请重新建立对局"};
+        case Outcome::RedWins:
+        case Outcome::Ongoing:
+            break;
+    }
+    return {"红胜", "红方胜利,请重新建立对局"};
+}
+
 template <std::size_t N>
 int firstChecked(const std::array<QAbstractButton*, N>& buttons) {
     for (std::size_t i = 0; i < N; ++i)
@@ -52,14 +70,12 @@ int firstChecked(const std::array<QAbstractButton*, N>& buttons) {
 
 }  // namespace
 
-GameController::GameController(GameState& state, SpriteBoard& board, BoardView& view,
-                               MoveRecord& record, Clocks& clocks, ComputerPlayer& computer,
-                               SoundPlayer& sounds, MessagePresenter& messages,
-                               GameControls controls, SetUpButtons setUp)
-    : state_(state),
-      board_(board),
+GameController::GameController(Game& game, BoardView& view, Clocks& clocks,
+                               ComputerPlayer& computer, SoundPlayer& sounds,
+                               MessagePresenter& messages, GameControls controls,
+                               SetUpButtons setUp)
+    : game_(game),
       view_(view),
-      record_(record),
       clocks_(clocks),
       computer_(computer),
       sounds_(sounds),
@@ -71,10 +87,10 @@ void GameController::newGame() {
     if (retired_) return;
     // A set of buttons with none checked cannot come from clicks; the full layout serves then.
     const int handicap = firstChecked(setUp_.handicap);
-    state_.startPosition = *handicapLayouts[handicap < 3 ? handicap : 0];
+    const Board& start = *handicapLayouts[handicap < 3 ? handicap : 0];
     takeLevelFromButtons();
     const FirstMoverChoice& choice = firstMoverChoices[firstChecked(setUp_.firstMover)];
-    resetGame(choice.flipped, choice.computerRed, choice.computerBlack, state_.startPosition);
+    resetGame(choice.flipped, choice.computerRed, choice.computerBlack, start);
     showLevel();
 }
 
@@ -83,35 +99,30 @@ void GameController::resetGame(bool flipped, bool computerRed, bool computerBlac
     // Step 1. No think may read the boards or perform a move from here on.
     computer_.stop();
     started_ = true;
-    clocks_.resetCounters();
     initEngineTables();
-    state_.selectedSquare = 0;
-    state_.moveCount = 0;
-    state_.pieceMoving = 0;
-    state_.gameOver = 0;
-    record_.clear();
-    controls_.thinkingLabel->setText(QStringLiteral("电脑思考中,请耐心等待..."));
+    selectedSquare_ = 0;
+    controls_.thinkingLabel->setText(QString::fromUtf8(ThinkingCaption));
     controls_.thinkingLabel->hide();
     controls_.computerRed->setChecked(computerRed);
     controls_.computerBlack->setChecked(computerBlack);
-    state_.viewFlipped = flipped ? 1 : 0;
-    view_.placeSidePanels();
-    state_.sideToMove = Red;
-    view_.showFileNumbers();
-    view_.setUpPieces(start);
+    view_.setFlipped(flipped);
+    // The clocks, the record and the board hear of the new game and set themselves up.
+    game_.start(start, Red);
     startTurn();
 }
 
 void GameController::startTurn() {
-    if (!state_.pieceMoving) clocks_.handClocksTo(state_.sideToMove);
-    if (state_.gameOver) clocks_.stopAll();
-    if (state_.gameOver || state_.pieceMoving) return;
-    QAbstractButton* computerBox =
-        state_.sideToMove ? controls_.computerRed : controls_.computerBlack;
-    if (!computerBox->isChecked()) return;  // a person moves
-    controls_.thinkingLabel->show();
-    controls_.takeBackButton->setEnabled(false);
-    startThink();
+    if (!view_.pieceMoving()) clocks_.handClocksTo(game_.sideToMove());
+    if (game_.isOver()) clocks_.stopAll();
+    if (!game_.isOver() && !view_.pieceMoving() && computerPlays(game_.sideToMove())) {
+        controls_.thinkingLabel->show();
+        startThink();
+    }
+    updateTakeBackButton();
+}
+
+bool GameController::computerPlays(int side) const {
+    return (side ? controls_.computerRed : controls_.computerBlack)->isChecked();
 }
 
 void GameController::startThink() {
@@ -125,9 +136,9 @@ void GameController::startThink() {
         panel->appendPlainText(text);
         panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
     };
-    output.playMove = [this](int from, int to) { record_.performMove(from, to); };
+    output.moveChosen = [this](Move move) { performMove(moveFrom(move), moveTo(move)); };
     // Should no thread start, thinkThread stays 0 and the computer does not move this turn.
-    computer_.startThink(std::move(output));
+    computer_.startThink(game_.board(), game_.sideToMove(), std::move(output));
 }
 
 void GameController::onBoardPressed(int x, int y) {
@@ -135,85 +146,103 @@ void GameController::onBoardPressed(int x, int y) {
     const bool computerRed = controls_.computerRed->isChecked();
     const bool computerBlack = controls_.computerBlack->isChecked();
     if (computerRed && computerBlack) return;
-    if (state_.gameOver || state_.pieceMoving || state_.thinkThread) return;
+    if (game_.isOver() || view_.pieceMoving() || computer_.isThinking()) return;
     const int d = squareAtPoint(x, y);
     if (d == 0) return;
-    if (state_.sideToMove ? computerRed : computerBlack) return;
+    const int side = game_.sideToMove();
+    if (computerPlays(side)) return;
 
-    const int s = displaySquare(d, state_.viewFlipped != 0) & 255;
-    const int side = state_.sideToMove ? Red : Black;
-    const Piece piece = state_.gameBoard[s];
-    if (side == Red ? isRed(piece) : isBlack(piece)) {
-        state_.selectedSquare = static_cast<Square>(s);
+    const int s = displaySquare(d, view_.viewFlipped()) & 255;
+    const Piece piece = game_.board()[s];
+    if (piece != 0 && sideOf(piece) == side) {
+        selectedSquare_ = static_cast<Square>(s);
         view_.showMarkers(s, 0);
         return;
     }
 
-    const int from = state_.selectedSquare;
-    if (from == 0 || !isPseudoLegalMove(from + 256 * s, state_.gameBoard)) return;
-    Board after = state_.gameBoard;
-    after[s] = after[from];
-    after[from] = 0;
-    if (isKingAttacked(side, after)) {
+    const int from = selectedSquare_;
+    if (from == 0) return;
+    const MoveRefusal refusal = game_.checkMove(makeMove(from, s));
+    if (refusal == MoveRefusal::LeavesKingAttacked) {
         sounds_.playSound(Sound::Check);  // refused: the selection stays
         return;
     }
-    record_.performMove(from, s);
+    if (refusal == MoveRefusal::None) performMove(from, s);
+}
+
+void GameController::performMove(int from, int to) {
+    if (retired_) return;
+    selectedSquare_ = 0;
+    controls_.thinkingLabel->hide();
+    // The record writes the move down and the board slides its piece.
+    game_.play(makeMove(from & 255, to & 255));
 }
 
 void GameController::onMoveFinished(int sprite) {
     if (retired_) return;
-    state_.pieceMoving = 0;
-    controls_.takeBackButton->setEnabled(true);
-    board_.setSpriteLayer(sprite, 0);
+    const bool capture = view_.finishMove(sprite);
     // The think whose move this was has ended with it; none can be running here.
-    if (state_.thinkThread != 0) computer_.stop();
+    if (computer_.isThinking()) computer_.stop();
 
-    // A sprite other than the arrived one standing on the target was captured.
-    auto& table = state_.spriteTable;
-    auto captured = std::find_if(table.begin(), table.end(), [&](const SpriteEntry& entry) {
-        return entry.square == state_.animTargetSquare && entry.sprite != sprite;
-    });
-    const bool capture = captured != table.end();
-    if (capture) {
-        board_.destroySprite(captured->sprite);
-        table.erase(captured);
-    }
-
-    if (isKingAttacked(state_.sideToMove, state_.gameBoard))
+    if (isKingAttacked(game_.sideToMove(), game_.board()))
         sounds_.playSound(Sound::Check);
     else
         sounds_.playSound(capture ? Sound::Capture : Sound::Move);
 
-    if (capture && isMaterialDraw(state_.gameBoard))
-        endGame("和棋", "双方和棋,请重新建立对局");
-    else if (hasNoLegalMove(state_.sideToMove, state_.gameBoard))
-        state_.sideToMove == Red ? endGame("黑胜", "黑方胜利,请重新建立对局")
-                                 : endGame("红胜", "红方胜利,请重新建立对局");
+    const GameResult result = game_.judge();
+    if (result.isOver())
+        endGame(result);
     else
         startTurn();
+}
+
+int GameController::movesToTakeBack() const {
+    if (!started_ || retired_ || computer_.isThinking()) return 0;
+    const bool computerRed = controls_.computerRed->isChecked();
+    const bool computerBlack = controls_.computerBlack->isChecked();
+    if (computerRed && computerBlack) return 0;
+    // Against the computer the person gets the move back: the computer's answer goes as well,
+    // unless the person's own move ended the game.
+    const int count = computerPlays(game_.sideToMove()) ? 1
+                      : (computerRed || computerBlack)  ? 2
+                                                        : 1;
+    return game_.moveCount() >= count ? count : 0;
+}
+
+void GameController::takeBack() {
+    if (view_.pieceMoving()) return;
+    const int count = movesToTakeBack();
+    if (count == 0) return;
+    const bool wasOver = game_.isOver();
+    for (int i = 0; i < count; ++i) game_.takeBack();
+    selectedSquare_ = 0;
+    if (wasOver) {
+        controls_.thinkingLabel->setText(QString::fromUtf8(ThinkingCaption));
+        controls_.thinkingLabel->hide();
+    }
+    // As at any turn: the mover's step clock starts afresh and the computer thinks if it moves.
+    startTurn();
+}
+
+void GameController::updateTakeBackButton() {
+    controls_.takeBackButton->setEnabled(movesToTakeBack() > 0);
 }
 
 void GameController::applyLevel(int index) {
     for (int i = 0; i < static_cast<int>(levels.size()); ++i)
         setUp_.level[i]->setChecked(i == index);
-    state_.levelName = QString::fromUtf8(levels[index].name);
-    state_.levelTimeMs = levels[index].timeMs;
-    state_.levelStartDepth = levels[index].startDepth;
+    computer_.setLevel(levels[index]);
     showLevel();
 }
 
 void GameController::takeLevelFromButtons() {
     // The first checked of the first three; the strongest when none of them is.
     const int checked = firstChecked(std::array{setUp_.level[0], setUp_.level[1], setUp_.level[2]});
-    const Level& level = levels[checked];
-    state_.levelName = QString::fromUtf8(level.name);
-    state_.levelTimeMs = level.timeMs;
-    state_.levelStartDepth = level.startDepth;
+    computer_.setLevel(levels[checked]);
 }
 
 void GameController::showLevel() {
-    controls_.levelLabel->setText(QString::fromUtf8(LevelCaption) + state_.levelName);
+    controls_.levelLabel->setText(QString::fromUtf8(LevelCaption) + computer_.levelName());
 }
 
 void GameController::retire() {
@@ -221,12 +250,13 @@ void GameController::retire() {
     computer_.stop();
 }
 
-void GameController::endGame(const char* caption, const char* message) {
-    state_.gameOver = 1;
-    controls_.thinkingLabel->setText(QString::fromUtf8(caption));
+void GameController::endGame(const GameResult& result) {
+    game_.end(result);
+    const EndTexts texts = endTexts(result);
+    controls_.thinkingLabel->setText(QString::fromUtf8(texts.caption));
     controls_.thinkingLabel->show();
     startTurn();
-    messages_.showMessage(QString::fromUtf8(message));
+    messages_.showMessage(QString::fromUtf8(texts.message));
 }
 
 }  // namespace xq

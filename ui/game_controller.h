@@ -1,6 +1,7 @@
 // The course of a game on the window thread: a new game from the set-up controls, the turn
-// switch that lets the computer think, a person's presses on the board, and the end of every
-// move once its sprite has arrived.
+// switch that lets the computer think, a person's presses on the board, the end of every move
+// once its sprite has arrived, and taking moves back. The game itself and its history belong
+// to the game object; this plays moves on it and decides when.
 #pragma once
 
 #include <array>
@@ -16,11 +17,10 @@ namespace xq {
 class BoardView;
 class Clocks;
 class ComputerPlayer;
-struct GameState;
-class MoveRecord;
+class Game;
+struct GameResult;
 class SoundPlayer;
 class MessagePresenter;
-class SpriteBoard;
 
 // The controls the game reads and writes besides the board, the record and the clocks.
 struct GameControls {
@@ -41,9 +41,9 @@ struct SetUpButtons {
 
 class GameController {
   public:
-    GameController(GameState& state, SpriteBoard& board, BoardView& view, MoveRecord& record,
-                   Clocks& clocks, ComputerPlayer& computer, SoundPlayer& sounds,
-                   MessagePresenter& messages, GameControls controls, SetUpButtons setUp);
+    GameController(Game& game, BoardView& view, Clocks& clocks, ComputerPlayer& computer,
+                   SoundPlayer& sounds, MessagePresenter& messages, GameControls controls,
+                   SetUpButtons setUp);
 
     // The handler of "新建对局".
     void newGame();
@@ -55,11 +55,23 @@ class GameController {
     // A press of either mouse button at (x, y) in board pixels: selects a piece of the side to
     // move, or moves the selected one there if the rules allow it.
     void onBoardPressed(int x, int y);
+    // Plays a legal move of the side to move, the person's or the computer's: the record and
+    // the board hear of it and its piece starts to slide.
+    void performMove(int from, int to);
     // The handler of autoMoveStopped: the captured sprite goes, a clip plays, the game-end tests
     // run and the turn passes on.
     void onMoveFinished(int sprite);
     // The click of the level button `index` in levels.
     void applyLevel(int index);
+
+    // "悔棋" and Ctrl+Z: takes back the last move between two people; against the computer, its
+    // last move and the person's before it, or only the person's move that ended the game.
+    // Refused while the computer thinks or a piece slides, and when the computer plays itself.
+    void takeBack();
+    // How many moves "悔棋" would take back now; 0 when it can do nothing.
+    int movesToTakeBack() const;
+
+    Square selectedSquare() const { return selectedSquare_; }
 
     // The window is going: the think ends at once and nothing of this game is handled here any
     // more, whatever events are still on their way.
@@ -69,12 +81,12 @@ class GameController {
     void takeLevelFromButtons();
     void showLevel();
     void startThink();
-    void endGame(const char* caption, const char* message);
+    void endGame(const GameResult& result);
+    void updateTakeBackButton();
+    bool computerPlays(int side) const;
 
-    GameState& state_;
-    SpriteBoard& board_;
+    Game& game_;
     BoardView& view_;
-    MoveRecord& record_;
     Clocks& clocks_;
     ComputerPlayer& computer_;
     SoundPlayer& sounds_;
@@ -85,6 +97,7 @@ class GameController {
     // its board takes no presses until "新建对局" is pressed in it.
     bool started_ = false;
     bool retired_ = false;
+    Square selectedSquare_ = 0;  // the piece a person has picked; 0 for none
 };
 
 }  // namespace xq

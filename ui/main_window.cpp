@@ -6,26 +6,27 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
+#include "game/game.h"
 #include "ui/board_view.h"
 #include "ui/clocks.h"
 #include "ui/computer_player.h"
 #include "ui/game_controller.h"
-#include "ui/game_state.h"
 #include "ui/move_record.h"
 #include "ui/platform/move_control.h"
 #include "ui/platform/period_timer.h"
 #include "ui/platform/pictures.h"
-#include "ui/platform/sprite_board.h"
 #include "ui/platform/skin.h"
+#include "ui/platform/sprite_board.h"
 #include "ui/sprite_templates.h"
 #include "ui/window_design.h"
 
 namespace xq {
 
-MainWindow::MainWindow(GameState& state, WindowServices services, ComputerPlayer& computer,
+MainWindow::MainWindow(Game& game, WindowServices services, ComputerPlayer& computer,
                        QWidget* parent)
-    : QWidget(parent), state_(state), services_(services), computer_(computer) {
+    : QWidget(parent), game_(game), services_(services), computer_(computer) {
     setObjectName(QStringLiteral("xqWindow"));  // the skin's name for a plain top-level window
     setAttribute(Qt::WA_StyledBackground);
     setWindowTitle(QString::fromUtf8(MainWindowCaption));
@@ -40,13 +41,12 @@ MainWindow::MainWindow(GameState& state, WindowServices services, ComputerPlayer
     const SidePanels panels{control<QWidget>("标签1"),      control<QWidget>("上步时标签"),
                             control<QWidget>("上总时标签"), control<QWidget>("标签2"),
                             control<QWidget>("下步时标签"), control<QWidget>("下总时标签")};
-    view_ = std::make_unique<BoardView>(state_, *board_, services_.messages, panels, filesAbove,
-                                        filesBelow);
+    view_ =
+        std::make_unique<BoardView>(*board_, services_.messages, panels, filesAbove, filesBelow);
     auto* thinkingLabel = control<QLabel>("电脑思考标签");
-    record_ = std::make_unique<MoveRecord>(state_, *board_, *view_,
-                                           control<QPlainTextEdit>("打谱框"), thinkingLabel);
+    record_ = std::make_unique<MoveRecord>(control<QPlainTextEdit>("打谱框"));
     clocks_ = std::make_unique<Clocks>(
-        state_, ClockParts{clockTimer("上方时钟"), control<QLabel>("上步时标签")},
+        ClockParts{clockTimer("上方时钟"), control<QLabel>("上步时标签")},
         ClockParts{clockTimer("上方时钟1"), control<QLabel>("上总时标签")},
         ClockParts{clockTimer("下方时钟"), control<QLabel>("下步时标签")},
         ClockParts{clockTimer("下方时钟1"), control<QLabel>("下总时标签")});
@@ -57,37 +57,50 @@ MainWindow::MainWindow(GameState& state, WindowServices services, ComputerPlayer
          control<QAbstractButton>("让双马")},
         {control<QAbstractButton>("黄金"), control<QAbstractButton>("钻石"),
          control<QAbstractButton>("大师"), control<QAbstractButton>("王者")}};
-    game_ = std::make_unique<GameController>(
-        state_, *board_, *view_, *record_, *clocks_, computer_, services_.sounds,
-        services_.messages,
+    controller_ = std::make_unique<GameController>(
+        game_, *view_, *clocks_, computer_, services_.sounds, services_.messages,
         GameControls{thinkingLabel, control<QAbstractButton>("电脑执红"),
                      control<QAbstractButton>("电脑执黑"), control<QAbstractButton>("悔棋"),
                      control<QPlainTextEdit>("思考展示框"), control<QLabel>("级别显示")},
         setUp);
 
     connect(control<QPushButton>("新建对局"), &QPushButton::clicked, this,
-            [this] { game_->newGame(); });
+            [this] { controller_->newGame(); });
     connect(control<QPushButton>("翻转按钮"), &QPushButton::clicked, this,
             [this] { view_->flipBoard(); });
+    connect(control<QPushButton>("悔棋"), &QPushButton::clicked, this,
+            [this] { controller_->takeBack(); });
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    connect(undo, &QShortcut::activated, this, [this] { controller_->takeBack(); });
     connect(control<QPushButton>("重开"), &QPushButton::clicked, this,
             &MainWindow::restartRequested);
     for (int i = 0; i < static_cast<int>(setUp.level.size()); ++i)
         connect(setUp.level[i], &QAbstractButton::clicked, this,
-                [this, i] { game_->applyLevel(i); });
+                [this, i] { controller_->applyLevel(i); });
     connect(board_, &SpriteBoard::pressed, this,
-            [this](int x, int y) { game_->onBoardPressed(x, y); });
+            [this](int x, int y) { controller_->onBoardPressed(x, y); });
     connect(board_, &SpriteBoard::autoMoveStopped, this,
-            [this](int sprite) { game_->onMoveFinished(sprite); });
+            [this](int sprite) { controller_->onMoveFinished(sprite); });
+
+    // The record first, so that a move is written down before its piece starts to slide.
+    for (GameListener* listener :
+         {static_cast<GameListener*>(clocks_.get()), static_cast<GameListener*>(record_.get()),
+          static_cast<GameListener*>(view_.get())})
+        game_.addListener(listener);
 
     onCreated();
 }
 
 MainWindow::~MainWindow() {
-    game_->retire();
+    controller_->retire();
+    for (GameListener* listener :
+         {static_cast<GameListener*>(clocks_.get()), static_cast<GameListener*>(record_.get()),
+          static_cast<GameListener*>(view_.get())})
+        game_.removeListener(listener);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    game_->retire();
+    controller_->retire();
     QWidget::closeEvent(event);
 }
 
@@ -106,6 +119,8 @@ void MainWindow::buildControls() {
             case ControlKind::EditBox: {
                 auto* box = new QPlainTextEdit(text, parent);
                 box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                // Written by the game only; a person may still select and copy.
+                box->setReadOnly(true);
                 widget = box;
                 break;
             }

@@ -1,6 +1,7 @@
 // The main window: the board, the set-up controls, the clocks, the move record and the thinking
-// panel, with the parts of the game that work on them. The game state it shows belongs to the
-// application and outlives the window.
+// panel, with the parts of the game that work on them. The game it shows belongs to the
+// application and outlives the window; the board view, the record and the clocks listen to it
+// while the window lives.
 #pragma once
 
 #include <QWidget>
@@ -17,8 +18,8 @@ namespace xq {
 class BoardView;
 class Clocks;
 class ComputerPlayer;
+class Game;
 class GameController;
-struct GameState;
 class MoveRecord;
 class PeriodTimer;
 class SpriteBoard;
@@ -27,9 +28,9 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // The computer player, like the state, belongs to the application and serves each window
+    // The computer player, like the game, belongs to the application and serves each window
     // in turn.
-    MainWindow(GameState& state, WindowServices services, ComputerPlayer& computer,
+    MainWindow(Game& game, WindowServices services, ComputerPlayer& computer,
                QWidget* parent = nullptr);
     // Ends a running think before anything of the window goes.
     ~MainWindow() override;
@@ -38,7 +39,7 @@ class MainWindow : public QWidget {
     BoardView& boardView() { return *view_; }
     MoveRecord& moveRecord() { return *record_; }
     Clocks& clocks() { return *clocks_; }
-    GameController& game() { return *game_; }
+    GameController& controller() { return *controller_; }
     PeriodTimer* clockTimer(const char* name) const;
 
   signals:
@@ -56,14 +57,14 @@ class MainWindow : public QWidget {
     template <typename T>
     T* control(const char* name) const;
 
-    GameState& state_;
+    Game& game_;
     WindowServices services_;
     ComputerPlayer& computer_;
     SpriteBoard* board_ = nullptr;
     std::unique_ptr<BoardView> view_;
     std::unique_ptr<MoveRecord> record_;
     std::unique_ptr<Clocks> clocks_;
-    std::unique_ptr<GameController> game_;
+    std::unique_ptr<GameController> controller_;
 };
 
 }  // namespace xq

@@ -1,45 +1,25 @@
-// Performing a move: its line in the record "打谱框", the new position in the game state, the
-// markers, and the piece's sprite sent sliding to its destination. Runs on the window thread;
-// the computer's move is handed over to it from the worker.
+// The record "打谱框": one line in Chinese notation for every move played, written from the
+// position before it, and taken off again when the move is taken back.
 #pragma once
 
-#include <functional>
-
-#include "rules/board.h"
+#include "game/game.h"
 
 class QPlainTextEdit;
-class QWidget;
 
 namespace xq {
 
-class BoardView;
-struct GameState;
-class SpriteBoard;
-
-class MoveRecord {
+class MoveRecord : public GameListener {
   public:
-    MoveRecord(GameState& state, SpriteBoard& board, BoardView& view, QPlainTextEdit* recordBox,
-               QWidget* thinkingLabel);
+    explicit MoveRecord(QPlainTextEdit* recordBox);
 
-    // Performs a legal move of the side to move; nothing is checked here. The game state is the
-    // new position at once; the sprite board reports the sprite's arrival with autoMoveStopped.
-    void performMove(int from, int to);
-
-    // The record of a game that has just begun.
-    void clear();
-
-    // For tests and tools: hears of every move just before it is performed, with the position
-    // it is played in.
-    using Observer = std::function<void(const Board& before, int from, int to)>;
-    void setObserver(Observer observer) { observer_ = std::move(observer); }
+    void gameStarted(const Game& game) override;
+    void movePlayed(const Game& game, const PlayedMove& played) override;
+    void moveTakenBack(const Game& game, const PlayedMove& undone) override;
 
   private:
-    GameState& state_;
-    SpriteBoard& board_;
-    BoardView& view_;
+    void scrollToEnd();
+
     QPlainTextEdit* recordBox_;
-    QWidget* thinkingLabel_;
-    Observer observer_;
 };
 
 }  // namespace xq

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "game/move_notation.h"
 #include "tests/support/positions.h"
-#include "ui/notation/move_notation.h"
 
 namespace xq {
 namespace {

@@ -18,7 +18,8 @@ class AppTest : public ::testing::Test {
         app.loadMainWindow();
     }
 
-    GameState& state() { return app.state(); }
+    Game& game() { return app.game(); }
+    BoardView& view() { return app.mainWindow()->boardView(); }
     template <typename T = QWidget>
     T* inWindow(const char* name) {
         return app.mainWindow()->findChild<T*>(QString::fromUtf8(name));

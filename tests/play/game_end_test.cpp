@@ -56,29 +56,29 @@ TEST_P(GameEndTest, endsWithItsCaptionMessageAndClipAndEverythingStandsStill) {
     const EndCase& c = GetParam();
     setUpGame(c.position);
     for (auto [from, to] : c.moves) {
-        ASSERT_EQ(state.gameOver, 0);
+        ASSERT_EQ(game.isOver(), 0);
         pressMove(from, to);
-        ASSERT_EQ(state.pieceMoving, 1) << "move " << from << "-" << to << " was not made";
+        ASSERT_EQ(view().pieceMoving(), 1) << "move " << from << "-" << to << " was not made";
         finishSlide();
     }
-    EXPECT_EQ(state.gameOver, 1);
+    EXPECT_EQ(game.isOver(), 1);
     EXPECT_EQ(caption(), QString::fromUtf8(c.caption));
     EXPECT_TRUE(thinkingLabelShown());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], QString::fromUtf8(c.message));
     EXPECT_EQ(sounds.played.back(), c.clip);
     EXPECT_FALSE(anyClockRunning());
-    expectSpritesAgreeWithBoard(state, board());
+    expectSpritesAgreeWithBoard(game, view(), board());
 
     // The board takes no more presses; the flip still works; a new game starts afresh.
-    const Board final = state.gameBoard;
+    const Board final = game.board();
     for (int s = 52; s <= 204; s += 9) pressSquare(s);
-    EXPECT_EQ(state.selectedSquare, 0);
-    EXPECT_EQ(state.gameBoard, final);
+    EXPECT_EQ(controller().selectedSquare(), 0);
+    EXPECT_EQ(game.board(), final);
     pressFlip();
-    EXPECT_EQ(state.viewFlipped, 1);
+    EXPECT_EQ(view().viewFlipped(), 1);
     newGameWith({"不用电脑"});
-    EXPECT_EQ(state.gameOver, 0);
+    EXPECT_EQ(game.isOver(), 0);
     EXPECT_FALSE(thinkingLabelShown());
     EXPECT_TRUE(timer("上方时钟")->isRunning());
 }
@@ -90,7 +90,7 @@ TEST_F(PlayTest, aMoveWithoutACaptureNeverEndsTheGameOnMaterial) {
     setUpGame("3k5/9/9/9/9/9/9/9/9/3AK4 w");  // already bare, but nothing is taken
     pressMove(at("e9"), at("e8"));
     finishSlide();
-    EXPECT_EQ(state.gameOver, 0);
+    EXPECT_EQ(game.isOver(), 0);
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -49,19 +49,19 @@ TEST_P(NewGameSetUpTest, readsWhoMovesFirstTheHandicapAndTheLevelFromTheButtons)
     for (const char* name : c.clicks) click(name);
     pressNewGame();
     computer.stop();  // only the set-up matters here
-    EXPECT_EQ(state.viewFlipped, c.viewFlipped);
+    EXPECT_EQ(view().viewFlipped(), c.viewFlipped);
     EXPECT_EQ(isChecked("电脑执红"), c.computerRed);
     EXPECT_EQ(isChecked("电脑执黑"), c.computerBlack);
-    EXPECT_EQ(state.gameBoard, *c.layout);
-    EXPECT_EQ(state.startPosition, *c.layout);
-    EXPECT_EQ(state.levelName, QString::fromUtf8(c.level));
-    EXPECT_EQ(state.levelTimeMs, c.levelTimeMs);
-    EXPECT_EQ(state.levelStartDepth, c.levelStartDepth);
+    EXPECT_EQ(game.board(), *c.layout);
+    EXPECT_EQ(game.startPosition(), *c.layout);
+    EXPECT_EQ(computer.levelName(), QString::fromUtf8(c.level));
+    EXPECT_EQ(computer.levelTimeMs(), c.levelTimeMs);
+    EXPECT_EQ(computer.levelStartDepth(), c.levelStartDepth);
     EXPECT_EQ(labelText("级别显示"), QStringLiteral("当前级别:") + QString::fromUtf8(c.level));
-    EXPECT_EQ(state.sideToMove, Red);
+    EXPECT_EQ(game.sideToMove(), Red);
     EXPECT_TRUE(timer("上方时钟")->isRunning());  // Red's clocks run from the start
     EXPECT_FALSE(timer("下方时钟")->isRunning());
-    expectSpritesAgreeWithBoard(state, board());
+    expectSpritesAgreeWithBoard(game, view(), board());
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, NewGameSetUpTest, ::testing::ValuesIn(setUpCases),
@@ -69,16 +69,16 @@ INSTANTIATE_TEST_SUITE_P(Choices, NewGameSetUpTest, ::testing::ValuesIn(setUpCas
 
 TEST_F(PlayTest, aLevelButtonAppliesItsLevelWhenClicked) {
     EXPECT_EQ(labelText("级别显示"), QStringLiteral("当前级别:"));
-    EXPECT_EQ(state.levelTimeMs, 0);
+    EXPECT_EQ(computer.levelTimeMs(), 0);
     click("大师");
     EXPECT_EQ(labelText("级别显示"), QStringLiteral("当前级别:大师"));
-    EXPECT_EQ(state.levelTimeMs, 6500);
-    EXPECT_EQ(state.levelStartDepth, 5);
+    EXPECT_EQ(computer.levelTimeMs(), 6500);
+    EXPECT_EQ(computer.levelStartDepth(), 5);
     EXPECT_TRUE(isChecked("大师"));
     EXPECT_FALSE(isChecked("黄金"));
     click("黄金");
     EXPECT_EQ(labelText("级别显示"), QStringLiteral("当前级别:黄金"));
-    EXPECT_EQ(state.levelTimeMs, 2500);
+    EXPECT_EQ(computer.levelTimeMs(), 2500);
 }
 
 // A game the computer is busy in: thinking, or with its move's piece sliding.
@@ -88,7 +88,7 @@ class DroppedGameTest : public PlayTest {
     void computerThinking() {
         computer.capThinks(0, 0);
         newGameWith({"电脑先走"});
-        ASSERT_NE(state.thinkThread, 0);
+        ASSERT_NE(computer.thinkThread(), 0);
         ASSERT_TRUE(computer.isThinking());
     }
     void computerMoveSliding() {
@@ -97,33 +97,33 @@ class DroppedGameTest : public PlayTest {
         ASSERT_TRUE(board().isSliding(movingSprite()));
     }
     int movingSprite() {
-        for (const SpriteEntry& e : state.spriteTable)
+        for (const SpriteEntry& e : view().spriteTable())
             if (board().isSliding(e.sprite)) return e.sprite;
         return 0;
     }
     // The game that follows starts as a new game does and is played normally.
     void expectAFreshGameThatPlaysOn() {
-        EXPECT_EQ(state.thinkThread, 0);
+        EXPECT_EQ(computer.thinkThread(), 0);
         EXPECT_FALSE(computer.isThinking());
-        EXPECT_EQ(state.gameBoard, startFull);
-        EXPECT_EQ(state.moveCount, 0);
-        EXPECT_EQ(state.pieceMoving, 0);
+        EXPECT_EQ(game.board(), startFull);
+        EXPECT_EQ(game.moveCount(), 0);
+        EXPECT_EQ(view().pieceMoving(), 0);
         EXPECT_FALSE(thinkingLabelShown());
         const auto soundsBefore = sounds.played.size();
         // Whatever the dropped think or slide had queued is delivered now, and must find nothing.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        EXPECT_EQ(state.gameBoard, startFull);
+        EXPECT_EQ(game.board(), startFull);
         EXPECT_EQ(sounds.played.size(), soundsBefore);
-        expectSpritesAgreeWithBoard(state, board());
+        expectSpritesAgreeWithBoard(game, view(), board());
 
         computer.capThinks(60, 0);
         pressMove(at("h7"), at("e7"));
         finishSlide();
         waitForComputerMove();
         finishSlide();
-        EXPECT_EQ(state.moveCount, 2);
-        expectSpritesAgreeWithBoard(state, board());
+        EXPECT_EQ(game.moveCount(), 2);
+        expectSpritesAgreeWithBoard(game, view(), board());
     }
 };
 
@@ -144,23 +144,23 @@ TEST_F(DroppedGameTest, newGameWhileTheComputersPieceSlidesDropsThatMoveWithoutA
 TEST_F(DroppedGameTest, flippingTheBoardDuringAThinkIsAllowedAndTheMoveSlidesInTheNewView) {
     computer.capThinks(300, 0);
     newGameWith({"电脑先走"});
-    ASSERT_NE(state.thinkThread, 0);
+    ASSERT_NE(computer.thinkThread(), 0);
     pressFlip();
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(state.viewFlipped, 0);
-    expectSpritesAgreeWithBoard(state, board());
+    EXPECT_EQ(view().viewFlipped(), 0);
+    expectSpritesAgreeWithBoard(game, view(), board());
 
     waitForComputerMove();
     const int sprite = movingSprite();
     ASSERT_NE(sprite, 0);
     ASSERT_EQ(moves.size(), 1u);
     const int to = moves.back().second;
-    EXPECT_EQ(state.animTargetSquare, to);  // Red at the bottom again: shown where it stands
+    EXPECT_EQ(view().animTargetSquare(), to);  // Red at the bottom again: shown where it stands
     finishSlide();
     EXPECT_EQ(board().spriteLeft(sprite), squareLeft(to));
     EXPECT_EQ(board().spriteTop(sprite), squareTop(to));
-    expectSpritesAgreeWithBoard(state, board());  // the view is still Red at the bottom
-    EXPECT_EQ(state.viewFlipped, 0);
+    expectSpritesAgreeWithBoard(game, view(), board());  // the view is still Red at the bottom
+    EXPECT_EQ(view().viewFlipped(), 0);
 }
 
 }  // namespace

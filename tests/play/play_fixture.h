@@ -30,48 +30,51 @@ constexpr int ComputerWaitMs = 30000;
 
 // Everything that must hold between moves: one sprite per piece on its display square and in
 // its place, with the picture of that piece, and nothing else on the board but the markers.
-inline void expectSpritesAgreeWithBoard(const GameState& state, const SpriteBoard& board) {
+inline void expectSpritesAgreeWithBoard(const Game& game, const BoardView& view,
+                                        const SpriteBoard& board) {
     int pieces = 0;
+    const auto& table = view.spriteTable();
     for (int s = 0; s < 256; ++s) {
-        if (state.gameBoard[s] == 0) continue;
+        if (game.board()[s] == 0) continue;
         ++pieces;
-        const int d = displaySquare(s, state.viewFlipped != 0);
-        const auto entry = std::find_if(state.spriteTable.begin(), state.spriteTable.end(),
+        const int d = displaySquare(s, view.viewFlipped());
+        const auto entry = std::find_if(table.begin(), table.end(),
                                         [&](const SpriteEntry& e) { return e.square == d; });
-        ASSERT_NE(entry, state.spriteTable.end()) << "no sprite for the piece on " << s;
+        ASSERT_NE(entry, table.end()) << "no sprite for the piece on " << s;
         EXPECT_EQ(board.spriteTemplate(entry->sprite),
-                  QString::fromUtf8(pieceTemplate(state.gameBoard[s])))
+                  QString::fromUtf8(pieceTemplate(game.board()[s])))
             << "square " << s;
         EXPECT_EQ(board.spriteLeft(entry->sprite), squareLeft(d)) << "square " << s;
         EXPECT_EQ(board.spriteTop(entry->sprite), squareTop(d)) << "square " << s;
     }
-    EXPECT_EQ(static_cast<int>(state.spriteTable.size()), pieces);
-    const int markers = (state.markerSprites[0] != 0) + (state.markerSprites[1] != 0);
+    EXPECT_EQ(static_cast<int>(table.size()), pieces);
+    const int markers = (view.markerSprites()[0] != 0) + (view.markerSprites()[1] != 0);
     EXPECT_EQ(board.spriteCount(), pieces + markers);
 }
 
-// Whether moving the piece on `from` to `to` is a legal move of `side` on `board`.
-inline bool isLegalMove(int side, const Board& board, int from, int to) {
-    const Piece piece = board[from];
-    if (side == Red ? !isRed(piece) : !isBlack(piece)) return false;
-    if (!isPseudoLegalMove(from + 256 * to, board)) return false;
-    Board after = board;
-    after[to] = after[from];
-    after[from] = 0;
-    return !isKingAttacked(side, after);
-}
+// Hears of every move played and checks that it was legal where it was played.
+class MoveWitness : public GameListener {
+  public:
+    void movePlayed(const Game& game, const PlayedMove& played) override {
+        const std::size_t ply = game.moves().size() - 1;
+        EXPECT_TRUE(isLegalMove(game.sideAfter(ply), game.positionAt(ply), played.move))
+            << moveFrom(played.move) << "-" << moveTo(played.move);
+        moves.emplace_back(moveFrom(played.move), moveTo(played.move));
+    }
+    std::vector<std::pair<int, int>> moves;  // as performed
+};
 
 class PlayTest : public WindowTest {
   protected:
     PlayTest() {
         computer.capThinks(60, 0);
         // Every move performed, the person's or the computer's, must be legal.
-        window.moveRecord().setObserver([this](const Board& before, int from, int to) {
-            EXPECT_TRUE(isLegalMove(state.sideToMove, before, from, to)) << from << "-" << to;
-            moves.emplace_back(from, to);
-        });
+        game.addListener(&witness);
     }
-    ~PlayTest() override { computer.stop(); }
+    ~PlayTest() override {
+        computer.stop();
+        game.removeListener(&witness);
+    }
 
     void click(const char* name) {
         QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton);
@@ -87,11 +90,11 @@ class PlayTest : public WindowTest {
     // A game of the chosen kind from any position, Red to move.
     void setUpGame(const char* position, bool computerRed = false, bool computerBlack = false) {
         pressNewGame();  // a game in this window, so that its board takes presses
-        window.game().resetGame(false, computerRed, computerBlack, fen(position).board);
+        controller().resetGame(false, computerRed, computerBlack, fen(position).board);
     }
 
     QPoint pointOf(int square) {
-        const int d = displaySquare(square, state.viewFlipped != 0);
+        const int d = displaySquare(square, view().viewFlipped());
         return board().mapFromScene(
             QPointF(squareLeft(d) + CellSize / 2.0, squareTop(d) + CellSize / 2.0));
     }
@@ -107,12 +110,12 @@ class PlayTest : public WindowTest {
     // Lets a sliding piece arrive at once and waits until its move has been finished.
     void finishSlide() {
         board().finishRunningMoves();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return state.pieceMoving == 0; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view().pieceMoving(); }, 5000));
     }
     // Waits until the computer has performed its move (its piece then slides); the move before
     // it has been finished.
     void waitForComputerMove() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return state.thinkThread == 0 && state.pieceMoving; },
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !computer.isThinking() && view().pieceMoving(); },
                                     ComputerWaitMs));
     }
 
@@ -122,7 +125,8 @@ class PlayTest : public WindowTest {
     }
     QString caption() { return labelText("电脑思考标签"); }
     bool thinkingLabelShown() { return control("电脑思考标签")->isVisible(); }
-    std::vector<std::pair<int, int>> moves;  // as performed
+    MoveWitness witness;
+    const std::vector<std::pair<int, int>>& moves = witness.moves;  // as performed
 
     bool anyClockRunning() {
         for (const char* name : {"上方时钟", "上方时钟1", "下方时钟", "下方时钟1"})

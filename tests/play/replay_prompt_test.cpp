@@ -35,35 +35,35 @@ TEST_F(ReplayPromptTest, restartDuringAThinkEndsItAndItsMoveIsNeverMade) {
     app.computer().capThinks(0, 0);
     QTest::mouseClick(inWindow<QAbstractButton>("电脑先走"), Qt::LeftButton);
     clickInWindow("新建对局");
-    ASSERT_NE(state().thinkThread, 0);
+    ASSERT_NE(app.computer().thinkThread(), 0);
 
     pressRestart();
-    EXPECT_EQ(state().thinkThread, 0);
+    EXPECT_EQ(app.computer().thinkThread(), 0);
     EXPECT_FALSE(app.computer().isThinking());
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    EXPECT_EQ(state().gameBoard, startFull);
-    EXPECT_EQ(state().moveCount, 0);
+    EXPECT_EQ(game().board(), startFull);
+    EXPECT_EQ(game().moveCount(), 0);
 }
 
 TEST_F(ReplayPromptTest, restartDuringASlideDropsTheGameWithoutASoundAndKeepsItsState) {
     clickInWindow("不用电脑");
     clickInWindow("新建对局");
-    app.mainWindow()->moveRecord().performMove(at("h7"), at("e7"));
+    app.mainWindow()->controller().performMove(at("h7"), at("e7"));
     pressRestart();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     EXPECT_TRUE(sounds.played.empty());
-    // The dropped game stays in the state until the next new game.
-    EXPECT_EQ(state().pieceMoving, 1);
-    EXPECT_EQ(state().gameBoard[at("e7")], RedCannon);
+    // The dropped game stays in the game object until the next new game.
+    EXPECT_EQ(game().moveCount(), 1);
+    EXPECT_EQ(game().board()[at("e7")], RedCannon);
 }
 
 TEST_F(ReplayPromptTest, playingAgainGivesAFreshWindowWhoseBoardWaitsForANewGame) {
     clickInWindow("不用电脑");
     clickInWindow("钻石");
     clickInWindow("新建对局");
-    app.mainWindow()->moveRecord().performMove(at("h7"), at("e7"));
+    app.mainWindow()->controller().performMove(at("h7"), at("e7"));
     pressRestart();
     pressPlayAgain();
 
@@ -75,23 +75,22 @@ TEST_F(ReplayPromptTest, playingAgainGivesAFreshWindowWhoseBoardWaitsForANewGame
     EXPECT_TRUE(inWindow<QAbstractButton>("黄金")->isChecked());
     EXPECT_EQ(window->spriteBoard().spriteCount(), 0);
 
-    // The dropped game's state is still there, but the empty board takes no presses.
-    state().pieceMoving = 0;
-    const Board dropped = state().gameBoard;
+    // The dropped game is still there, but the empty board takes no presses.
+    const Board dropped = game().board();
     for (int s = 52; s <= 204; s += 7)
         QTest::mouseClick(
             window->spriteBoard().viewport(), Qt::LeftButton, {},
             window->spriteBoard().mapFromScene(squareLeft(s) + 28, squareTop(s) + 28));
-    EXPECT_EQ(state().selectedSquare, 0);
-    EXPECT_EQ(state().gameBoard, dropped);
+    EXPECT_EQ(app.mainWindow()->controller().selectedSquare(), 0);
+    EXPECT_EQ(game().board(), dropped);
 
     // "新建对局" in it starts a game as ever, and the computer answers.
     clickInWindow("新建对局");
-    EXPECT_EQ(state().gameBoard, startFull);
+    EXPECT_EQ(game().board(), startFull);
     EXPECT_EQ(inWindow<QLabel>("级别显示")->text(), QStringLiteral("当前级别:黄金"));
-    app.mainWindow()->moveRecord().performMove(at("h7"), at("e7"));
+    app.mainWindow()->controller().performMove(at("h7"), at("e7"));
     window->spriteBoard().finishRunningMoves();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state().moveCount == 2; }, ComputerWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game().moveCount() == 2; }, ComputerWaitMs));
     EXPECT_EQ(quits, 0);
 }
 

@@ -18,19 +18,13 @@ int soakSteps() {
 
 class SoakTest : public AppTest {
   protected:
+    // Every move any window performs is checked against the position it is played in.
     SoakTest() {
         app.computer().capThinks(3, 1);
-        watchMoves();
+        game().addListener(&witness);
     }
-
-    // Every move any window performs is checked against the position it is played in.
-    void watchMoves() {
-        app.mainWindow()->moveRecord().setObserver([this](const Board& before, int from, int to) {
-            EXPECT_TRUE(isLegalMove(state().sideToMove, before, from, to))
-                << "illegal move " << from << "-" << to;
-            ++movesPlayed;
-        });
-    }
+    ~SoakTest() override { game().removeListener(&witness); }
+    int movesPlayed() const { return static_cast<int>(witness.moves.size()); }
 
     template <typename T>
     T pick(std::initializer_list<T> choices) {
@@ -57,19 +51,15 @@ class SoakTest : public AppTest {
     // A person's legal move, by two presses, when a person is to move.
     void personMove() {
         MoveList list;
-        generateMoves(state().sideToMove, state().gameBoard, list);
+        game().legalMoves(list);
         std::vector<std::pair<int, int>> legal;
-        for (int i = 0; i < list.count; ++i) {
-            const int from = moveFrom(list.moves[i]), to = moveTo(list.moves[i]);
-            if (isLegalMove(state().sideToMove, state().gameBoard, from, to))
-                legal.emplace_back(from, to);
-        }
+        for (Move m : list) legal.emplace_back(moveFrom(m), moveTo(m));
         if (legal.empty()) return;
         const auto [from, to] =
             legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(random)];
         SpriteBoard& board = app.mainWindow()->spriteBoard();
         for (int square : {from, to}) {
-            const int d = displaySquare(square, state().viewFlipped != 0);
+            const int d = displaySquare(square, view().viewFlipped() != 0);
             QTest::mouseClick(board.viewport(), Qt::LeftButton, {},
                               board.mapFromScene(squareLeft(d) + 28, squareTop(d) + 28));
         }
@@ -78,11 +68,11 @@ class SoakTest : public AppTest {
     // Lets the game run on a little: a think ends or a piece arrives. On a person's turn
     // nothing is waited for.
     void letItRun() {
-        const int before = movesPlayed;
-        const int moving = state().pieceMoving;
-        if (state().thinkThread != 0 || moving) {
+        const int before = movesPlayed();
+        const bool moving = view().pieceMoving();
+        if (app.computer().thinkThread() != 0 || moving) {
             EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return movesPlayed != before || state().pieceMoving != moving; },
+                [&] { return movesPlayed() != before || view().pieceMoving() != moving; },
                 ComputerWaitMs))
                 << "the game stood still";
         }
@@ -92,12 +82,20 @@ class SoakTest : public AppTest {
     }
 
     void checkConsistency() {
-        if (!app.mainWindow() || state().pieceMoving || !started) return;
-        expectSpritesAgreeWithBoard(state(), app.mainWindow()->spriteBoard());
+        if (!app.mainWindow() || view().pieceMoving() || !started) return;
+        expectSpritesAgreeWithBoard(game(), view(), app.mainWindow()->spriteBoard());
     }
 
+    // "悔棋" or Ctrl+Z, whether or not they can do anything now.
+    void takeBack() {
+        if (pick({true, false}))
+            clickInWindow("悔棋");
+        else
+            QTest::keyClick(app.mainWindow(), Qt::Key_Z, Qt::ControlModifier);
+    }
+
+    MoveWitness witness;
     std::mt19937 random{20260511};
-    int movesPlayed = 0;
     int gamesStarted = 0;
     bool started = false;  // the current window has a game of its own
 };
@@ -110,38 +108,39 @@ TEST_F(SoakTest, theComputerPlaysOnAmidRandomInputAndEveryGameStaysConsistent) {
         const int action = std::uniform_int_distribution<int>(0, 99)(random);
         if (action < 55) {
             letItRun();
-        } else if (action < 70) {
+        } else if (action < 68) {
             pressAnywhere();
-        } else if (action < 85) {
+        } else if (action < 82) {
             personMove();
-        } else if (action < 90) {
+        } else if (action < 87) {
             newGame();
             started = true;
-        } else if (action < 97) {
+        } else if (action < 92) {
             clickInWindow("翻转按钮");
+        } else if (action < 97) {
+            takeBack();
         } else {
             pressRestart();
-            EXPECT_EQ(state().thinkThread, 0);
+            EXPECT_EQ(app.computer().thinkThread(), 0);
             EXPECT_FALSE(app.computer().isThinking());
             pressPlayAgain();
-            watchMoves();
             started = false;
             newGame();
             started = true;
         }
         checkConsistency();
-        if (state().gameOver) newGame();
+        if (game().isOver()) newGame();
         if (HasFailure()) {
             ADD_FAILURE() << "at step " << step;
             break;
         }
     }
     app.computer().stop();
-    EXPECT_EQ(state().thinkThread, 0);
+    EXPECT_EQ(app.computer().thinkThread(), 0);
     EXPECT_FALSE(app.computer().isThinking());
-    RecordProperty("moves", movesPlayed);
+    RecordProperty("moves", movesPlayed());
     RecordProperty("games", gamesStarted);
-    std::printf("soak: %d steps, %d games, %d moves\n", steps, gamesStarted, movesPlayed);
+    std::printf("soak: %d steps, %d games, %d moves\n", steps, gamesStarted, movesPlayed());
 }
 
 }  // namespace

@@ -51,12 +51,12 @@ class BoardViewTest : public WindowTest {
     // Every piece of gameBoard has exactly one sprite of its own template at its pixels, and the
     // sprite table names exactly those sprites with their display squares.
     void expectSpritesMatchBoard() {
-        const bool flipped = state.viewFlipped != 0;
+        const bool flipped = view().viewFlipped() != 0;
         std::map<int, int> sprites;  // handle -> display square
-        for (const SpriteEntry& e : state.spriteTable) sprites[e.sprite] = e.square;
+        for (const SpriteEntry& e : view().spriteTable()) sprites[e.sprite] = e.square;
         int pieces = 0;
         for (int s = 0; s < 256; ++s) {
-            if (!state.gameBoard[s]) continue;
+            if (!game.board()[s]) continue;
             ++pieces;
             const int d = displaySquare(s, flipped);
             int found = 0;
@@ -66,24 +66,24 @@ class BoardViewTest : public WindowTest {
                 EXPECT_EQ(board().spriteLeft(handle), squareLeft(d)) << s;
                 EXPECT_EQ(board().spriteTop(handle), squareTop(d)) << s;
                 EXPECT_EQ(board().spriteTemplate(handle),
-                          QString::fromUtf8(pieceTemplate(state.gameBoard[s])))
+                          QString::fromUtf8(pieceTemplate(game.board()[s])))
                     << s;
             }
             EXPECT_EQ(found, 1) << "square " << s;
         }
-        EXPECT_EQ(static_cast<int>(state.spriteTable.size()), pieces);
+        EXPECT_EQ(static_cast<int>(view().spriteTable().size()), pieces);
     }
 
     int spriteOnSquare(int square) {
-        const int d = displaySquare(square, state.viewFlipped != 0);
-        for (const SpriteEntry& e : state.spriteTable)
+        const int d = displaySquare(square, view().viewFlipped() != 0);
+        for (const SpriteEntry& e : view().spriteTable())
             if (e.square == d) return e.sprite;
         return 0;
     }
 };
 
 TEST_F(BoardViewTest, setUpDrawsOneSpritePerPieceWithRedAtTheBottom) {
-    window.boardView().setUpPieces(startFull);
+    game.start(startFull);
     EXPECT_EQ(board().spriteCount(), 32);
     expectSpritesMatchBoard();
     const int king = spriteOnSquare(200);
@@ -92,8 +92,8 @@ TEST_F(BoardViewTest, setUpDrawsOneSpritePerPieceWithRedAtTheBottom) {
 }
 
 TEST_F(BoardViewTest, setUpDrawsOneSpritePerPieceWithBlackAtTheBottom) {
-    state.viewFlipped = 1;
-    window.boardView().setUpPieces(startLessTwoHorses);
+    view().setFlipped(true);
+    game.start(startLessTwoHorses);
     EXPECT_EQ(board().spriteCount(), 30);
     expectSpritesMatchBoard();
     const int king = spriteOnSquare(200);
@@ -104,33 +104,33 @@ TEST_F(BoardViewTest, setUpDrawsOneSpritePerPieceWithBlackAtTheBottom) {
 TEST_F(BoardViewTest, setUpListsSpritesInSquareOrderAndDropsCodesWithoutPicture) {
     Board start = startFull;
     start[120] = 15;  // no such piece
-    window.boardView().setUpPieces(start);
-    EXPECT_EQ(state.gameBoard[120], 0);
+    game.start(start);
+    EXPECT_EQ(game.board()[120], 0);
     EXPECT_EQ(board().spriteCount(), 32);
-    for (std::size_t i = 1; i < state.spriteTable.size(); ++i)
-        EXPECT_LT(state.spriteTable[i - 1].square, state.spriteTable[i].square);
+    for (std::size_t i = 1; i < view().spriteTable().size(); ++i)
+        EXPECT_LT(view().spriteTable()[i - 1].square, view().spriteTable()[i].square);
 }
 
 TEST_F(BoardViewTest, setUpReplacesEveryOldSpriteAndMarker) {
-    window.boardView().setUpPieces(startFull);
+    game.start(startFull);
     window.boardView().showMarkers(200, 184);
-    window.boardView().setUpPieces(startLessOneHorse);
+    game.start(startLessOneHorse);
     EXPECT_EQ(board().spriteCount(), 31);
-    EXPECT_EQ(state.markerSprites[0], 0);
-    EXPECT_EQ(state.markerSprites[1], 0);
+    EXPECT_EQ(view().markerSprites()[0], 0);
+    EXPECT_EQ(view().markerSprites()[1], 0);
 }
 
 TEST_F(BoardViewTest, markersStandOnTheirSquaresAndReplaceTheOldOnes) {
-    window.boardView().setUpPieces(startFull);
+    game.start(startFull);
     window.boardView().showMarkers(171, 168);
-    const int from = state.markerSprites[0], to = state.markerSprites[1];
+    const int from = view().markerSprites()[0], to = view().markerSprites()[1];
     EXPECT_EQ(board().spriteTemplate(from), QStringLiteral("光标"));
     EXPECT_EQ(board().spriteLeft(to), squareLeft(168));
     EXPECT_EQ(board().spriteTop(to), squareTop(168));
     window.boardView().showMarkers(203, 0);
     EXPECT_EQ(board().spriteTemplate(from), QString());  // the old ones are gone
-    EXPECT_EQ(board().spriteLeft(state.markerSprites[0]), squareLeft(203));
-    EXPECT_EQ(state.markerSprites[1], 0);
+    EXPECT_EQ(board().spriteLeft(view().markerSprites()[0]), squareLeft(203));
+    EXPECT_EQ(view().markerSprites()[1], 0);
     EXPECT_EQ(board().spriteCount(), 33);
 }
 
@@ -138,9 +138,9 @@ TEST_F(BoardViewTest, flipTurnsPiecesLabelsAndFileNumbersRound) {
     pressNewGame();
     window.boardView().showMarkers(200, 0);
     pressFlip();
-    EXPECT_EQ(state.viewFlipped, 1);
+    EXPECT_EQ(view().viewFlipped(), 1);
     expectSpritesMatchBoard();
-    EXPECT_EQ(state.markerSprites[0], 0);
+    EXPECT_EQ(view().markerSprites()[0], 0);
     EXPECT_EQ(labelText("上位标签"),
               QStringLiteral("一     二     三     四      五     六     七     八     九"));
     EXPECT_EQ(labelText("下位标签"),
@@ -151,7 +151,7 @@ TEST_F(BoardViewTest, flipTurnsPiecesLabelsAndFileNumbersRound) {
     EXPECT_EQ(control("下步时标签")->geometry(), QRect(8, 512, 112, 24));
 
     pressFlip();
-    EXPECT_EQ(state.viewFlipped, 0);
+    EXPECT_EQ(view().viewFlipped(), 0);
     expectSpritesMatchBoard();
     EXPECT_EQ(labelText("上位标签"),
               QStringLiteral("１     ２     ３     ４      ５     ６     ７     ８     ９"));
@@ -163,33 +163,35 @@ TEST_F(BoardViewTest, flipTurnsPiecesLabelsAndFileNumbersRound) {
 
 TEST_F(BoardViewTest, flipKeepsTheSelectionAndTheGameBoard) {
     pressNewGame();
-    state.selectedSquare = 203;
-    const Board before = state.gameBoard;
+    QTest::mouseClick(board().viewport(), Qt::LeftButton, {},
+                      board().mapFromScene(squareLeft(203) + 28, squareTop(203) + 28));
+    ASSERT_EQ(controller().selectedSquare(), 203);
+    const Board before = game.board();
     pressFlip();
-    EXPECT_EQ(state.selectedSquare, 203);
-    EXPECT_EQ(state.gameBoard, before);
+    EXPECT_EQ(controller().selectedSquare(), 203);
+    EXPECT_EQ(game.board(), before);
 }
 
 TEST_F(BoardViewTest, flipWhileAPieceSlidesShowsTheMessageAndChangesNothing) {
     pressNewGame();
-    window.moveRecord().performMove(171, 168);
-    ASSERT_EQ(state.pieceMoving, 1);
-    const auto table = state.spriteTable;
-    const auto markers = state.markerSprites;
+    controller().performMove(171, 168);
+    ASSERT_EQ(view().pieceMoving(), 1);
+    const auto table = view().spriteTable();
+    const auto markers = view().markerSprites();
     const QString above = labelText("上位标签");
 
     pressFlip();
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], QStringLiteral("正在走子，无法翻转！"));
-    EXPECT_EQ(state.viewFlipped, 0);
-    EXPECT_EQ(state.markerSprites, markers);
+    EXPECT_EQ(view().viewFlipped(), 0);
+    EXPECT_EQ(view().markerSprites(), markers);
     EXPECT_EQ(labelText("上位标签"), above);
     EXPECT_EQ(control("标签1")->geometry(), QRect(8, 480, 112, 24));
-    ASSERT_EQ(state.spriteTable.size(), table.size());
+    ASSERT_EQ(view().spriteTable().size(), table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
-        EXPECT_EQ(state.spriteTable[i].sprite, table[i].sprite);
-        EXPECT_EQ(state.spriteTable[i].square, table[i].square);
+        EXPECT_EQ(view().spriteTable()[i].sprite, table[i].sprite);
+        EXPECT_EQ(view().spriteTable()[i].square, table[i].square);
     }
     EXPECT_TRUE(board().isSliding(spriteOnSquare(168)));
 }
@@ -201,14 +203,14 @@ TEST_F(BoardViewTest, newGameDropsASlidingPieceWithoutAnArrival) {
         SCOPED_TRACE(arrivedFirst ? "arrived, report pending" : "still sliding");
         pressNewGame();
         QSignalSpy arrived(&board(), &SpriteBoard::autoMoveStopped);
-        window.moveRecord().performMove(171, 168);
+        controller().performMove(171, 168);
         if (arrivedFirst) board().finishRunningMoves();
         pressNewGame();
         board().finishRunningMoves();
         QCoreApplication::processEvents();
         EXPECT_EQ(arrived.count(), 0);
-        EXPECT_EQ(state.pieceMoving, 0);
-        EXPECT_EQ(state.gameBoard[171], RedCannon);
+        EXPECT_EQ(view().pieceMoving(), 0);
+        EXPECT_EQ(game.board()[171], RedCannon);
         expectSpritesMatchBoard();
     }
 }

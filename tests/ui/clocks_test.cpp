@@ -68,7 +68,7 @@ TEST_F(ClocksTest, handOverRestartsTheStepClockButNotTheTotal) {
     playMove(59, 90);
 
     // Red's step label shows the last turn until the first tick of the new one.
-    EXPECT_EQ(state.redStepSeconds, 0);
+    EXPECT_EQ(clocks().redStepSeconds(), 0);
     EXPECT_EQ(labelText("上步时标签"), QStringLiteral("步时:[00:03]"));
     tickAll();
     EXPECT_EQ(labelText("上步时标签"), QStringLiteral("步时:[00:01]"));
@@ -78,7 +78,7 @@ TEST_F(ClocksTest, handOverRestartsTheStepClockButNotTheTotal) {
 
 TEST_F(ClocksTest, moversClocksRunOnWhileItsPieceSlides) {
     pressNewGame();
-    window.moveRecord().performMove(171, 168);
+    controller().performMove(171, 168);
     EXPECT_TRUE(running("上方时钟"));
     tickAll();
     EXPECT_EQ(labelText("上步时标签"), QStringLiteral("步时:[00:01]"));
@@ -88,8 +88,8 @@ TEST_F(ClocksTest, moversClocksRunOnWhileItsPieceSlides) {
 TEST_F(ClocksTest, noLabelChangesAfterTheGameHasEnded) {
     pressNewGame();
     tickAll(5);
-    state.gameOver = 1;
-    window.game().startTurn();
+    game.end(GameResult{Outcome::Draw, EndReason::MaterialDraw});
+    controller().startTurn();
     for (const char* name : {"上方时钟", "上方时钟1", "下方时钟", "下方时钟1"})
         EXPECT_FALSE(running(name)) << name;
     tickAll(10);
@@ -105,8 +105,8 @@ TEST_F(ClocksTest, newGameWhileRedsClocksRunKeepsThemRunningFromZero) {
     pressNewGame();
     EXPECT_TRUE(running("上方时钟"));
     EXPECT_FALSE(running("下方时钟"));
-    EXPECT_EQ(state.redTotalSeconds, 0);
-    EXPECT_EQ(state.blackTotalSeconds, 0);
+    EXPECT_EQ(clocks().redTotalSeconds(), 0);
+    EXPECT_EQ(clocks().blackTotalSeconds(), 0);
     EXPECT_EQ(labelText("上总时标签"), QStringLiteral("总时:[00:04]"));  // until the next tick
     tickAll();
     EXPECT_EQ(labelText("上总时标签"), QStringLiteral("总时:[00:01]"));

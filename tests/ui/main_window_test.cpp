@@ -152,23 +152,23 @@ TEST_F(MainWindowTest, computerCheckBoxesCannotBeTickedByClicks) {
     EXPECT_FALSE(box->isChecked());
 }
 
-TEST(MainWindowLifetime, closingTheWindowWhileAPieceSlidesDestroysItAndKeepsTheState) {
-    GameState state;
+TEST(MainWindowLifetime, closingTheWindowWhileAPieceSlidesDestroysItAndKeepsTheGame) {
+    Game game;
     RecordingSoundPlayer sounds;
     RecordingMessagePresenter messages;
-    ComputerPlayer computer(state);
-    auto* window = new MainWindow(state, WindowServices{sounds, messages}, computer);
+    ComputerPlayer computer;
+    auto* window = new MainWindow(game, WindowServices{sounds, messages}, computer);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("新建对局")),
                       Qt::LeftButton);
-    window->moveRecord().performMove(171, 168);
+    window->controller().performMove(171, 168);
     QSignalSpy destroyed(window, &QObject::destroyed);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(destroyed.count(), 1);
-    EXPECT_EQ(state.gameBoard[168], RedCannon);
-    EXPECT_EQ(state.pieceMoving, 1);
+    EXPECT_EQ(game.board()[168], RedCannon);
+    EXPECT_EQ(game.moveCount(), 1);
 }
 
 }  // namespace

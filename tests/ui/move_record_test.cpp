@@ -14,7 +14,7 @@ class MoveRecordTest : public WindowTest {
     QString record() { return control<QPlainTextEdit>("打谱框")->toPlainText(); }
 
     int spriteOnDisplaySquare(int d) {
-        for (const SpriteEntry& e : state.spriteTable)
+        for (const SpriteEntry& e : view().spriteTable())
             if (e.square == d) return e.sprite;
         return 0;
     }
@@ -27,14 +27,14 @@ TEST_F(MoveRecordTest, performedMoveSlidesItsSpriteToTheTargetAndRecordsIt) {
     QElapsedTimer clock;
     clock.start();
 
-    window.moveRecord().performMove(171, 168);
+    controller().performMove(171, 168);
 
     // The new position holds at once, while the sprite is still on its way over the others.
-    EXPECT_EQ(state.gameBoard[168], RedCannon);
-    EXPECT_EQ(state.gameBoard[171], 0);
-    EXPECT_EQ(state.sideToMove, Black);
-    EXPECT_EQ(state.pieceMoving, 1);
-    EXPECT_EQ(state.animTargetSquare, 168);
+    EXPECT_EQ(game.board()[168], RedCannon);
+    EXPECT_EQ(game.board()[171], 0);
+    EXPECT_EQ(game.sideToMove(), Black);
+    EXPECT_EQ(view().pieceMoving(), 1);
+    EXPECT_EQ(view().animTargetSquare(), 168);
     EXPECT_TRUE(board().isSliding(cannon));
     EXPECT_EQ(board().spriteLayer(cannon), 1);
     EXPECT_EQ(spriteOnDisplaySquare(168), cannon);
@@ -49,7 +49,7 @@ TEST_F(MoveRecordTest, performedMoveSlidesItsSpriteToTheTargetAndRecordsIt) {
     EXPECT_EQ(board().spriteLeft(cannon), squareLeft(168));
     EXPECT_EQ(board().spriteTop(cannon), squareTop(168));
     EXPECT_FALSE(arrived.wait(100));  // and only once
-    EXPECT_EQ(state.pieceMoving, 0);
+    EXPECT_EQ(view().pieceMoving(), 0);
     EXPECT_EQ(board().spriteLayer(cannon), 0);
 }
 
@@ -59,17 +59,19 @@ TEST_F(MoveRecordTest, recordNumbersRedMovesAndIndentsBlackReplies) {
     playMove(59, 90);
     playMove(203, 170);
     EXPECT_EQ(record(), QStringLiteral("==开始==\n1.炮二平五 \n  马８进７ \n2.马二进三 "));
-    EXPECT_EQ(state.moveCount, 3);
-    EXPECT_EQ(state.sideToMove, Black);
+    EXPECT_EQ(game.moveCount(), 3);
+    EXPECT_EQ(game.sideToMove(), Black);
 }
 
 TEST_F(MoveRecordTest, moveMarksItsTwoSquaresAndClearsTheSelection) {
     pressNewGame();
-    state.selectedSquare = 171;
-    window.moveRecord().performMove(171, 168);
-    EXPECT_EQ(state.selectedSquare, 0);
-    EXPECT_EQ(board().spriteLeft(state.markerSprites[0]), squareLeft(171));
-    EXPECT_EQ(board().spriteLeft(state.markerSprites[1]), squareLeft(168));
+    QTest::mouseClick(board().viewport(), Qt::LeftButton, {},
+                      board().mapFromScene(squareLeft(171) + 28, squareTop(171) + 28));
+    ASSERT_EQ(controller().selectedSquare(), 171);
+    controller().performMove(171, 168);
+    EXPECT_EQ(controller().selectedSquare(), 0);
+    EXPECT_EQ(board().spriteLeft(view().markerSprites()[0]), squareLeft(171));
+    EXPECT_EQ(board().spriteLeft(view().markerSprites()[1]), squareLeft(168));
     EXPECT_FALSE(control("电脑思考标签")->isVisible());
 }
 
@@ -78,7 +80,7 @@ TEST_F(MoveRecordTest, withBlackAtTheBottomTheSpriteOfTheTurnedSquareSlides) {
     pressFlip();
     const int cannon = spriteOnDisplaySquare(256 - 171);
     playMove(171, 168);
-    EXPECT_EQ(state.animTargetSquare, 256 - 168);
+    EXPECT_EQ(view().animTargetSquare(), 256 - 168);
     EXPECT_EQ(board().spriteLeft(cannon), squareLeft(256 - 168));
     EXPECT_EQ(board().spriteTop(cannon), squareTop(256 - 168));
 }
@@ -88,13 +90,13 @@ TEST_F(MoveRecordTest, captureRemovesTheTakenSpriteWhenTheMoverArrives) {
     playMove(171, 168);                             // 炮二平五
     playMove(59, 90);                               // 马８进７
     const int victim = spriteOnDisplaySquare(104);  // Black's central pawn
-    window.moveRecord().performMove(168, 104);
+    controller().performMove(168, 104);
     EXPECT_EQ(board().spriteCount(), 34);  // both sprites stand until the arrival
     board().finishRunningMoves();
     QSignalSpy arrived(&board(), &SpriteBoard::autoMoveStopped);
     ASSERT_TRUE(arrived.wait(1000));
     EXPECT_EQ(board().spriteTemplate(victim), QString());
-    EXPECT_EQ(state.spriteTable.size(), 31u);
+    EXPECT_EQ(view().spriteTable().size(), 31u);
     EXPECT_EQ(sounds.played.back(), Sound::Capture);
 }
 

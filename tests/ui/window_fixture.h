@@ -1,5 +1,5 @@
-// A real main window over its own game state, with sounds and messages recorded instead of
-// played and shown.
+// A real main window over its own game, with sounds and messages recorded instead of played and
+// shown.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,12 +12,12 @@
 
 #include <vector>
 
+#include "game/game.h"
 #include "ui/board_view.h"
+#include "ui/clocks.h"
 #include "ui/computer_player.h"
 #include "ui/game_controller.h"
-#include "ui/game_state.h"
 #include "ui/main_window.h"
-#include "ui/move_record.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/period_timer.h"
 #include "ui/platform/sound_player.h"
@@ -39,9 +39,7 @@ class RecordingMessagePresenter : public MessagePresenter {
 
 class WindowTest : public ::testing::Test {
   protected:
-    WindowTest() : computer(state), window(state, WindowServices{sounds, messages}, computer) {
-        window.show();
-    }
+    WindowTest() : window(game, WindowServices{sounds, messages}, computer) { window.show(); }
 
     template <typename T = QWidget>
     T* control(const char* name) {
@@ -49,6 +47,9 @@ class WindowTest : public ::testing::Test {
     }
     QString labelText(const char* name) { return control<QLabel>(name)->text(); }
     SpriteBoard& board() { return window.spriteBoard(); }
+    BoardView& view() { return window.boardView(); }
+    GameController& controller() { return window.controller(); }
+    Clocks& clocks() { return window.clocks(); }
     PeriodTimer* timer(const char* name) { return window.clockTimer(name); }
 
     void pressNewGame() { QTest::mouseClick(control<QAbstractButton>("新建对局"), Qt::LeftButton); }
@@ -57,12 +58,12 @@ class WindowTest : public ::testing::Test {
     // Performs a move and lets its sprite arrive without waiting for the slide.
     void playMove(int from, int to) {
         QSignalSpy arrived(&board(), &SpriteBoard::autoMoveStopped);
-        window.moveRecord().performMove(from, to);
+        controller().performMove(from, to);
         board().finishRunningMoves();
         ASSERT_TRUE(arrived.count() == 1 || arrived.wait(1000));
     }
 
-    GameState state;
+    Game game;
     RecordingSoundPlayer sounds;
     RecordingMessagePresenter messages;
     ComputerPlayer computer;

@@ -14,6 +14,7 @@ WorkerThread::~WorkerThread() {
 
 bool WorkerThread::start(std::function<void()> job) {
     if (thread_.joinable()) return false;
+    ++jobNumber_;
     try {
         thread_ = std::thread(std::move(job));
     } catch (const std::system_error&) {
@@ -23,36 +24,21 @@ bool WorkerThread::start(std::function<void()> job) {
 }
 
 void WorkerThread::join() {
-    if (thread_.joinable()) thread_.join();
-    // Destroyed outside the lock: a call's captures may be large.
-    std::deque<std::function<void()>> dropped;
-    std::lock_guard lock(mutex_);
-    dropped.swap(posted_);
+    if (!thread_.joinable()) return;
+    thread_.join();
+    ++jobNumber_;  // what the job posted and is still queued is dropped on arrival
 }
 
 void WorkerThread::post(std::function<void()> call) {
-    bool wake;
-    {
-        std::lock_guard lock(mutex_);
-        // A queue that already holds calls has a wake-up on its way, or is being drained by a
-        // loop that will look at it again before it returns.
-        wake = posted_.empty();
-        posted_.push_back(std::move(call));
-    }
-    if (wake) QMetaObject::invokeMethod(this, "deliverPosted", Qt::QueuedConnection);
-}
-
-void WorkerThread::deliverPosted() {
-    for (;;) {
-        std::function<void()> call;
-        {
-            std::lock_guard lock(mutex_);
-            if (posted_.empty()) return;
-            call = std::move(posted_.front());
-            posted_.pop_front();
-        }
-        call();
-    }
+    const unsigned job = jobNumber_;
+    std::lock_guard lock(handOver_);
+    QMetaObject::invokeMethod(
+        this,
+        [this, job, call = std::move(call)] {
+            { std::lock_guard handedOver(handOver_); }
+            if (job == jobNumber_) call();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace xq

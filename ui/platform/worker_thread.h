@@ -1,14 +1,9 @@
 // One background job at a time on a thread of its own. The job hands its results to the GUI
-// thread as queued calls; a job that has been joined delivers nothing more.
-//
-// The calls travel through a queue under our own mutex, and the GUI thread is woken by a queued
-// invocation that carries no data. So every hand-over from the job to the GUI thread goes through
-// a lock that ThreadSanitizer sees, even though Qt's own event queue is not instrumented.
+// thread as Qt queued calls; a job that has been joined delivers nothing more.
 #pragma once
 
 #include <QObject>
 
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -38,14 +33,15 @@ class WorkerThread : public QObject {
     // From the job's thread: run `call` on the GUI thread, after every call posted before it.
     void post(std::function<void()> call);
 
-  private slots:
-    void deliverPosted();
-
   private:
     std::thread thread_;
-    std::mutex mutex_;  // guards posted_; it also orders what the job wrote before each post
-    // Not empty only while a wake-up is on its way or deliverPosted is draining it.
-    std::deque<std::function<void()>> posted_;
+    // Changed only while no job runs, so the job reads it freely; a delivered call carries the
+    // number of the job that posted it and is dropped once that job has been joined.
+    unsigned jobNumber_ = 0;
+    // Held while a call is handed to Qt's event queue, and taken once by the call before it
+    // runs. Qt's queue orders the two threads already; the lock makes that order visible to
+    // ThreadSanitizer, which cannot see inside Qt's uninstrumented libraries.
+    std::mutex handOver_;
 };
 
 }  // namespace xq

@@ -1,4 +1,4 @@
-#include "ui/notation/move_notation.h"
+#include "game/move_notation.h"
 
 #include <array>
 #include <string_view>

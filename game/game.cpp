@@ -1,0 +1,126 @@
+#include "game/game.h"
+
+#include <algorithm>
+
+#include "rules/legality.h"
+#include "rules/start_layouts.h"
+#include "rules/tables.h"
+
+namespace xq {
+
+namespace {
+
+constexpr bool isPieceCode(int p) {
+    return (p >= RedKing && p <= RedPawn) || (p >= BlackKing && p <= BlackPawn);
+}
+
+}  // namespace
+
+const char* describe(MoveRefusal refusal) {
+    switch (refusal) {
+        case MoveRefusal::None:
+            return "legal";
+        case MoveRefusal::GameOver:
+            return "the game is over";
+        case MoveRefusal::NotOnBoard:
+            return "a square off the board";
+        case MoveRefusal::NotOwnPiece:
+            return "no piece of the side to move on the from-square";
+        case MoveRefusal::AgainstPieceRule:
+            return "the piece cannot move so";
+        case MoveRefusal::LeavesKingAttacked:
+            return "it leaves the own King attacked";
+    }
+    return "";
+}
+
+Game::Game() {
+    start(startFull);
+}
+
+void Game::start(const Board& layout, int sideToMove) {
+    Board board{};
+    for (int s = FirstPlayingSquare; s <= LastPlayingSquare; ++s)
+        if (inBoard[s] && isPieceCode(layout[s])) board[s] = layout[s];
+    startSide_ = sideToMove ? Red : Black;
+    moves_.clear();
+    positions_.assign(1, board);
+    result_ = GameResult{};
+    tellListeners([&](GameListener& l) { l.gameStarted(*this); });
+}
+
+void Game::legalMoves(MoveList& list) const {
+    list.count = 0;
+    if (isOver()) return;
+    generateLegalMoves(sideToMove(), board(), list);
+}
+
+MoveRefusal Game::checkMove(Move move) const {
+    if (isOver()) return MoveRefusal::GameOver;
+    const int from = moveFrom(move), to = moveTo(move);
+    if (move < 0 || move > 0xFFFF || !inBoard[from] || !inBoard[to]) return MoveRefusal::NotOnBoard;
+    const Piece piece = board()[from];
+    if (piece == 0 || sideOf(piece) != sideToMove()) return MoveRefusal::NotOwnPiece;
+    if (!isPseudoLegalMove(move, board())) return MoveRefusal::AgainstPieceRule;
+    if (!isLegalMove(sideToMove(), board(), move)) return MoveRefusal::LeavesKingAttacked;
+    return MoveRefusal::None;
+}
+
+MoveRefusal Game::play(Move move) {
+    const MoveRefusal refusal = checkMove(move);
+    if (refusal != MoveRefusal::None) return refusal;
+    const int from = moveFrom(move), to = moveTo(move);
+    Board after = board();
+    const PlayedMove played{move, after[from], after[to]};
+    after[to] = after[from];
+    after[from] = 0;
+    moves_.push_back(played);
+    positions_.push_back(after);
+    tellListeners([&](GameListener& l) { l.movePlayed(*this, played); });
+    return MoveRefusal::None;
+}
+
+bool Game::takeBack() {
+    if (moves_.empty()) return false;
+    const PlayedMove undone = moves_.back();
+    moves_.pop_back();
+    positions_.pop_back();
+    result_ = GameResult{};
+    tellListeners([&](GameListener& l) { l.moveTakenBack(*this, undone); });
+    return true;
+}
+
+GameResult Game::judge() const {
+    const int side = sideToMove();
+    if (!moves_.empty() && moves_.back().captured != 0 && isMaterialDraw(board()))
+        return {Outcome::Draw, EndReason::MaterialDraw};
+    if (hasNoLegalMove(side, board()))
+        return {side == Red ? Outcome::BlackWins : Outcome::RedWins, EndReason::NoLegalMove};
+    return {};
+}
+
+void Game::end(const GameResult& result) {
+    if (!result.isOver() || isOver()) return;
+    result_ = result;
+    tellListeners([&](GameListener& l) { l.gameEnded(*this); });
+}
+
+void Game::addListener(GameListener* listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+        listeners_.push_back(listener);
+}
+
+void Game::removeListener(GameListener* listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+template <typename Tell>
+void Game::tellListeners(Tell tell) {
+    // A listener may add or remove listeners while it is told; the others are told as they were.
+    const std::vector<GameListener*> listeners = listeners_;
+    for (GameListener* listener : listeners)
+        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+            tell(*listener);
+}
+
+}  // namespace xq
