@@ -1,6 +1,8 @@
 // xiangqi-screenshot-driver: the real game window, which sets up a game for two people by itself
 // and plays a short opening at a person's pace, then prints "ready" and waits to be photographed.
-// Used by tools/screenshot.sh; not part of the game.
+// With the argument "take-back" the opening ends with a capture: it prints "snap before", then
+// presses "悔棋" and prints "snap after". Used by tools/screenshot.sh and
+// tools/take_back_screenshots.sh; not part of the game.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
@@ -26,6 +28,16 @@ const std::vector<std::pair<int, int>> opening = {{171, 168}, {59, 90},   {203, 
                                                   {60, 59},   {204, 203}, {106, 122},
                                                   {150, 134}, {53, 86},   {197, 166}};
 
+// 车１进１ 炮五进四: Red's Cannon takes the central Pawn.
+const std::vector<std::pair<int, int>> endingInACapture = {{52, 68}, {168, 104}};
+
+constexpr int StillForSnapMs = 2500;
+
+void say(const char* text) {
+    std::printf("%s\n", text);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,16 +47,24 @@ int main(int argc, char** argv) {
     xq::GameApplication game(xq::WindowServices{sounds, messages});
     game.loadMainWindow();
     xq::MainWindow* window = game.mainWindow();
+    const bool takeBack = argc > 1 && QString::fromUtf8(argv[1]) == QStringLiteral("take-back");
+    std::vector<std::pair<int, int>> moves = opening;
+    if (takeBack) moves.insert(moves.end(), endingInACapture.begin(), endingInACapture.end());
 
     std::size_t next = 0;
     auto playNext = [&] {
-        if (next == opening.size()) {
-            std::printf("ready\n");
-            std::fflush(stdout);
+        if (next < moves.size()) {
+            const auto [from, to] = moves[next++];
+            window->controller().performMove(from, to);
             return;
         }
-        const auto [from, to] = opening[next++];
-        window->controller().performMove(from, to);
+        if (!takeBack) return say("ready");
+        say("snap before");
+        QTimer::singleShot(StillForSnapMs, window, [&] {
+            window->findChild<QAbstractButton*>(QStringLiteral("悔棋"))->click();
+            QTimer::singleShot(StillForSnapMs / 5, window, [] { say("snap after"); });
+            QTimer::singleShot(2 * StillForSnapMs, window, [] { say("done"); });
+        });
     };
     QObject::connect(&window->spriteBoard(), &xq::SpriteBoard::autoMoveStopped, window,
                      [&] { QTimer::singleShot(PauseBetweenMovesMs, window, playNext); });
