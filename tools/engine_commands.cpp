@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "search/bench_positions.h"
 #include "search/engine.h"
-#include "tools/bench_positions.h"
 #include "tools/tool_support.h"
 
 namespace xq::tool {

@@ -5,10 +5,10 @@
 #include "rules/fen.h"
 #include "rules/legality.h"
 #include "rules/movegen.h"
+#include "search/bench_positions.h"
 #include "search/king_guard.h"
 #include "tests/search/search_helpers.h"
 #include "tests/support/positions.h"
-#include "tools/bench_positions.h"
 
 using namespace xq;
 using namespace xq::testing;

@@ -8,10 +8,10 @@
 #include "rules/fen.h"
 #include "rules/legality.h"
 #include "rules/start_layouts.h"
+#include "search/bench_positions.h"
 #include "search/engine.h"
 #include "tests/search/reference_search.h"
 #include "tests/support/positions.h"
-#include "tools/bench_positions.h"
 
 using namespace xq;
 using namespace xq::testing;
