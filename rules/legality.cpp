@@ -1,6 +1,7 @@
 #include "rules/legality.h"
 
 #include "rules/movegen.h"
+#include "rules/tables.h"
 
 namespace xq {
 

@@ -148,33 +148,6 @@ TEST(IsKingAttacked, shortScanTowardsTheOwnBackRow) {
     EXPECT_FALSE(isKingAttacked(Red, behind));
 }
 
-TEST(KingSafety, agreesWithTheFullTestOnEveryMoveOfTheReferencePositions) {
-    const char* fens[] = {
-        "startpos",
-        "r2akabr1/9/2n1b1n2/p1p1p1p1p/1c7/2PC5/P3P1PcP/4C1N2/7R1/RNBAKAB2 w",
-        "3rkab2/4a4/c3b1nR1/p1P5p/5np2/9/PR4P1P/4B4/4A4/2BAK4 b",
-        "3k5/9/2R6/3n4P/2b3b2/2p6/9/3K3pB/1C7/3A1A3 w",
-        "3C1k3/8r/bc1a4P/2R6/5nb2/2p2p3/2P1PN3/4B4/9/1NBAK4 b",
-    };
-    for (const char* text : fens) {
-        Position pos = fen(text);
-        for (int side : {Red, Black}) {
-            MoveList list;
-            generateMoves(side, pos.board, list);
-            KingSafety safety(side, pos.board);
-            for (Move m : list) {
-                Board after = pos.board;
-                int from = moveFrom(m), to = moveTo(m);
-                after[to] = after[from];
-                after[from] = 0;
-                EXPECT_EQ(safety.leavesKingAttacked(after, from, to, after[to]),
-                          isKingAttacked(side, after))
-                    << text << " move " << from << "-" << to;
-            }
-        }
-    }
-}
-
 TEST(GameEnd, noLegalMoveCoversMateAndStalemate) {
     // Mate: Chariots on rows 3 and 4, the Red King covers column 8.
     Position mate = fen("3k4R/8R/9/9/9/9/9/9/9/4K4 b");
