@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/board.h"
+#include "rules/movegen.h"
 
 namespace xq {
 
@@ -18,6 +19,14 @@ int findKing(int side, const Board& board);
 
 // isKingAttacked for a King known to stand on `king`.
 bool isKingAttackedAt(int side, const Board& board, int king);
+
+// May `side` (non-zero Red, 0 Black) play `move` here? Its own piece must stand on the from-square,
+// the piece's rule must allow the move to a playing square, and the mover's King must not be left
+// attacked (Kings facing on an open column included). For one move at a time, outside searches.
+bool isLegalMove(int side, const Board& board, Move move);
+
+// The generated moves of `side` that do not leave its own King attacked, in generation order.
+void generateLegalMoves(int side, const Board& board, MoveList& list);
 
 // True when every generated move of `side` leaves its own King attacked (mate or stalemate).
 bool hasNoLegalMove(int side, const Board& board);
