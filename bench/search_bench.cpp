@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "rules/fen.h"
+#include "search/bench_positions.h"
 #include "search/engine.h"
-#include "tools/bench_positions.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "rules/legality.h"
 
+#include "rules/king_guard.h"
 #include "rules/movegen.h"
+#include "rules/tables.h"
 
 namespace xq {
 
@@ -125,40 +127,54 @@ bool isKingAttacked(int side, const Board& board) {
     return isKingAttackedAt(side, board, e);
 }
 
+namespace {
+
+template <int Side>
+bool moveLeavesKingAttacked(const Board& board, Move move) {
+    Board scratch = board;
+    return KingGuard<Side>(board).moveLeavesKingAttacked(scratch, moveFrom(move), moveTo(move));
+}
+
+// Drops the moves that leave the King of Side attacked, keeping the order of the rest.
+template <int Side>
+void keepLegalMoves(const Board& board, MoveList& list) {
+    Board scratch = board;
+    const KingGuard<Side> guard(board);
+    int kept = 0;
+    for (Move m : list)
+        if (!guard.moveLeavesKingAttacked(scratch, moveFrom(m), moveTo(m))) list.moves[kept++] = m;
+    list.count = kept;
+}
+
+}  // namespace
+
 bool isLegalMove(int side, const Board& board, Move move) {
-    const int piece = board[moveFrom(move)];
-    if (piece == 0 || sideOf(piece) != side || !isPseudoLegalMove(move, board)) return false;
-    Board after = board;
-    after[moveTo(move)] = after[moveFrom(move)];
-    after[moveFrom(move)] = 0;
-    return !isKingAttacked(side, after);
+    const int from = moveFrom(move), to = moveTo(move);
+    if (move != makeMove(from, to) || !inBoard[from] || !inBoard[to]) return false;
+    const Piece moving = board[from];
+    if (moving == 0 || sideOf(moving) != (side ? Red : Black)) return false;
+    if (!isPseudoLegalMove(move, board)) return false;
+    return side ? !moveLeavesKingAttacked<Red>(board, move)
+                : !moveLeavesKingAttacked<Black>(board, move);
 }
 
 void generateLegalMoves(int side, const Board& board, MoveList& list) {
-    MoveList all;
-    generateMoves(side, board, all);
-    list.count = 0;
-    for (Move m : all)
-        if (isLegalMove(side, board, m)) list.moves[list.count++] = m;
+    generateMoves(side, board, list);
+    if (side)
+        keepLegalMoves<Red>(board, list);
+    else
+        keepLegalMoves<Black>(board, list);
 }
 
 bool hasNoLegalMove(int side, const Board& board) {
     MoveList list;
-    generateMoves(side, board, list);
-    Board copy;
-    for (Move m : list) {
-        copy = board;
-        int from = moveFrom(m), to = moveTo(m);
-        copy[to] = copy[from];
-        copy[from] = 0;
-        if (!isKingAttacked(side, copy)) return false;
-    }
-    return true;
+    generateLegalMoves(side, board, list);
+    return list.count == 0;
 }
 
 bool isMaterialDraw(const Board& board) {
     for (int s = FirstPlayingSquare; s <= LastPlayingSquare; ++s)
-        if ((board[s] & 7) > Elephant) return false;
+        if (pieceKind(board[s]) > Elephant) return false;
     return true;
 }
 

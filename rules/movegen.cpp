@@ -38,7 +38,7 @@ void generateFor(const Board& board, MoveList& list) {
     const Piece* b = board.data();
     Move* out = list.moves;
     int n = 0;
-    auto add = [&](int s, int t) { out[n++] = s + 256 * t; };
+    auto add = [&](int s, int t) { out[n++] = makeMove(s, t); };
     // A target is open to a piece of this side when it is empty or holds an enemy.
     constexpr int ownFlag = Side ? RedFlag : BlackFlag;
     auto open = [&](int t) { return (b[t] & ownFlag) == 0; };
@@ -67,7 +67,7 @@ void generateFor(const Board& board, MoveList& list) {
                 }
                 continue;
             }
-            switch (p & 7) {
+            switch (pieceKind(p)) {
                 case Chariot:
                     for (int d : kingDeltas) {
                         int t = s + d;

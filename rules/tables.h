@@ -156,7 +156,7 @@ constexpr std::array<std::array<std::uint8_t, 256>, 23> makePieceSquareValues() 
     std::array<std::array<std::uint8_t, 256>, 23> t{};
     for (int s = 1; s < 256; ++s) {
         for (int k = 0; k < 7; ++k) t[8 + k][s] = gridValue(k, s);
-        for (int k = 0; k < 7; ++k) t[16 + k][s] = gridValue(k, 256 - s);
+        for (int k = 0; k < 7; ++k) t[16 + k][s] = gridValue(k, flipSquare(s));
     }
     return t;
 }

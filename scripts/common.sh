@@ -5,7 +5,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-multimedia-dev
-          libgl-dev)
+          libgl-dev clang-format)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -43,5 +43,29 @@ configure_and_build() {
         cmake --build "$root/$dir" -j "$jobs" --target "${targets[@]}"
     else
         cmake --build "$root/$dir" -j "$jobs"
+    fi
+}
+
+# Stops with the names of the C++ files that differ from what clang-format makes of them under
+# the repository's .clang-format. Lists the tracked files; the checkout may belong to another
+# user than the one running this (CI runs as root), which git would otherwise refuse.
+check_format() {
+    local list=(git -c safe.directory="$root" -C "$root" ls-files -z -- '*.h' '*.cpp')
+    if ! "${list[@]}" >/dev/null 2>&1; then
+        echo "Not a git checkout: listing the C++ files with find instead." >&2
+        list=(find "$root" -path "$root/build*" -prune -o -type f \( -name '*.h' -o -name '*.cpp' \)
+              -printf '%P\0')
+    fi
+    local report status=0
+    report="$("${list[@]}" | (cd "$root" &&
+        xargs -0 -r -n 20 -P "$jobs" clang-format --dry-run --Werror 2>&1 >/dev/null))" ||
+        status=$?
+    if [ "$status" -ne 0 ]; then
+        local files
+        files="$(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' \
+            <<<"$report" | sort -u)"
+        echo "These files differ from .clang-format; run clang-format -i on them:" >&2
+        echo "${files:-$report}" | sed 's/^/  /' >&2
+        exit 1
     fi
 }

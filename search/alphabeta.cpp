@@ -2,9 +2,9 @@
 // serves both; every comparison is chosen by the side at compile time.
 #include <cassert>
 
+#include "rules/king_guard.h"
 #include "rules/legality.h"
 #include "search/engine.h"
-#include "search/king_guard.h"
 
 namespace xq {
 

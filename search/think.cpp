@@ -4,9 +4,9 @@
 #include <cassert>
 #include <chrono>
 
+#include "rules/king_guard.h"
 #include "rules/legality.h"
 #include "search/engine.h"
-#include "search/king_guard.h"
 
 namespace xq {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "search/bench_positions.h"
 #include "search/engine.h"
-#include "tools/bench_positions.h"
 #include "tools/tool_support.h"
 
 namespace xq::tool {
@@ -52,6 +52,8 @@ int commandThink(const Args& args) {
         const std::string text = line.substr(0, line.find_first_of("\r\n"));
         std::printf("%s\tbest=%d nodes=%llu\n", text.c_str(), engine->bestMove,
                     static_cast<unsigned long long>(engine->nodes()));
+        // A pipe would otherwise hold every line until the think ends.
+        std::fflush(stdout);
     };
     const Move best = engine->thinkToDepth(pos.sideToMove, pos.board, start, last, panel);
     std::printf("bestmove %d\n", best);

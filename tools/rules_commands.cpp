@@ -51,13 +51,9 @@ int commandMoves(const std::vector<std::string>& args) {
     if (!readPosition(args[0], pos, error)) return fail(error);
     MoveList list;
     generateMoves(pos.sideToMove, pos.board, list);
-    for (Move m : list) {
-        Board after = pos.board;
-        after[moveTo(m)] = after[moveFrom(m)];
-        after[moveFrom(m)] = 0;
+    for (Move m : list)
         std::printf("%d %d %d %d\n", moveFrom(m), moveTo(m), m,
-                    isKingAttacked(pos.sideToMove, after) ? 0 : 1);
-    }
+                    isLegalMove(pos.sideToMove, pos.board, m) ? 1 : 0);
     return 0;
 }
 

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "rules/legality.h"
 #include "rules/movegen.h"
 #include "rules/start_layouts.h"
+#include "tests/support/perft_file.h"
 #include "tests/support/positions.h"
 
 using namespace xq;
+using xq::testing::afterMove;
 using xq::testing::boardWith;
 using xq::testing::fen;
+using xq::testing::PerftLine;
+using xq::testing::readPerftFile;
 
 struct PseudoLegalCase {
     const char* name;
@@ -148,28 +154,114 @@ TEST(IsKingAttacked, shortScanTowardsTheOwnBackRow) {
     EXPECT_FALSE(isKingAttacked(Red, behind));
 }
 
-TEST(KingSafety, agreesWithTheFullTestOnEveryMoveOfTheReferencePositions) {
-    const char* fens[] = {
-        "startpos",
-        "r2akabr1/9/2n1b1n2/p1p1p1p1p/1c7/2PC5/P3P1PcP/4C1N2/7R1/RNBAKAB2 w",
-        "3rkab2/4a4/c3b1nR1/p1P5p/5np2/9/PR4P1P/4B4/4A4/2BAK4 b",
-        "3k5/9/2R6/3n4P/2b3b2/2p6/9/3K3pB/1C7/3A1A3 w",
-        "3C1k3/8r/bc1a4P/2R6/5nb2/2p2p3/2P1PN3/4B4/9/1NBAK4 b",
+struct LegalMoveCase {
+    const char* name;
+    std::initializer_list<std::pair<int, int>> pieces;
+    int side;
+    Move move;
+    bool expected;
+};
+
+TEST(IsLegalMove, acceptsOnlyTheMoversOwnPieceOnALegalMove) {
+    // Kings on 200 and 56 face each other on column 8 unless something stands between.
+    const LegalMoveCase cases[] = {
+        {"own chariot along a clear column",
+         {{120, RedPawn}, {132, RedChariot}},
+         Red,
+         makeMove(132, 100),
+         true},
+        {"black's own chariot on black's turn",
+         {{120, RedPawn}, {116, BlackChariot}},
+         Black,
+         makeMove(116, 132),
+         true},
+        {"the enemy's chariot",
+         {{120, RedPawn}, {116, BlackChariot}},
+         Red,
+         makeMove(116, 132),
+         false},
+        {"from an empty square", {{120, RedPawn}}, Red, makeMove(132, 100), false},
+        {"chariot off its lines",
+         {{120, RedPawn}, {132, RedChariot}},
+         Red,
+         makeMove(132, 117),
+         false},
+        {"chariot off the board onto the margin",
+         {{120, RedPawn}, {132, RedChariot}},
+         Red,
+         makeMove(132, 131),
+         false},
+        {"a move word with stray high bits",
+         {{120, RedPawn}, {132, RedChariot}},
+         Red,
+         makeMove(132, 100) | 1 << 16,
+         false},
+        {"no move", {{120, RedPawn}}, Red, 0, false},
+        {"pinned chariot steps off the King's column",
+         {{184, RedChariot}, {120, BlackChariot}},
+         Red,
+         makeMove(184, 180),
+         false},
+        {"pinned chariot takes the pinning one",
+         {{184, RedChariot}, {120, BlackChariot}},
+         Red,
+         makeMove(184, 120),
+         true},
+        {"last piece between the Kings steps aside",
+         {{120, RedPawn}},
+         Red,
+         makeMove(120, 121),
+         false},
+        {"last piece between the Kings steps along the column",
+         {{120, RedPawn}},
+         Red,
+         makeMove(120, 104),
+         true},
+        {"King steps onto an open column facing the other King",
+         {{56, 0}, {55, BlackKing}, {120, RedPawn}},
+         Red,
+         makeMove(200, 199),
+         false},
+        {"King steps off it",
+         {{56, 0}, {55, BlackKing}, {120, RedPawn}},
+         Red,
+         makeMove(200, 184),
+         true},
+        {"King steps into a chariot's line",
+         {{120, RedPawn}, {180, BlackChariot}},
+         Red,
+         makeMove(200, 184),
+         false},
+        {"a side without its King", {{200, 0}, {132, RedChariot}}, Red, makeMove(132, 100), false},
     };
-    for (const char* text : fens) {
-        Position pos = fen(text);
+    for (const LegalMoveCase& c : cases) {
+        const Board b = boardWith(c.pieces);
+        const Board before = b;
+        EXPECT_EQ(isLegalMove(c.side, b, c.move), c.expected) << c.name;
+        EXPECT_EQ(b, before) << c.name;
+    }
+}
+
+// On every perft reference position, for both sides: the legal moves are the generated ones the
+// whole-board test lets through, in generation order, and isLegalMove agrees move by move.
+TEST(GenerateLegalMoves, keepsTheGeneratedOrderAndDropsExactlyTheMovesIntoCheck) {
+    const std::vector<PerftLine> lines = readPerftFile();
+    ASSERT_GE(lines.size(), 14u);
+    for (const PerftLine& line : lines) {
+        const Position pos = fen(line.fen);
         for (int side : {Red, Black}) {
-            MoveList list;
-            generateMoves(side, pos.board, list);
-            KingSafety safety(side, pos.board);
-            for (Move m : list) {
-                Board after = pos.board;
-                int from = moveFrom(m), to = moveTo(m);
-                after[to] = after[from];
-                after[from] = 0;
-                EXPECT_EQ(safety.leavesKingAttacked(after, from, to, after[to]),
-                          isKingAttacked(side, after))
-                    << text << " move " << from << "-" << to;
+            MoveList generated, legal;
+            generateMoves(side, pos.board, generated);
+            generateLegalMoves(side, pos.board, legal);
+            std::vector<Move> expected;
+            for (Move m : generated) {
+                const bool kept = !isKingAttacked(side, afterMove(pos.board, m));
+                if (kept) expected.push_back(m);
+                EXPECT_EQ(isLegalMove(side, pos.board, m), kept) << line.fen << " move " << m;
+            }
+            EXPECT_EQ(std::vector<Move>(legal.begin(), legal.end()), expected) << line.fen;
+            if (side == pos.sideToMove) {
+                EXPECT_EQ(static_cast<std::uint64_t>(legal.count), line.counts.at(0).second);
             }
         }
     }

@@ -1,45 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include "rules/fen.h"
 #include "rules/perft.h"
 #include "rules/start_layouts.h"
+#include "tests/support/perft_file.h"
 
 using namespace xq;
-
-namespace {
-
-struct PerftLine {
-    std::string fen;
-    std::vector<std::pair<int, std::uint64_t>> counts;
-};
-
-std::vector<PerftLine> readPerftFile() {
-    std::ifstream in(std::string(XQ_POSITIONS_DIR) + "/perft.epd");
-    std::vector<PerftLine> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::stringstream fields(line);
-        PerftLine entry;
-        std::getline(fields, entry.fen, ';');
-        std::string field;
-        while (std::getline(fields, field, ';')) {
-            int depth = 0;
-            unsigned long long count = 0;
-            if (std::sscanf(field.c_str(), " D%d %llu", &depth, &count) == 2)
-                entry.counts.push_back({depth, count});
-        }
-        lines.push_back(entry);
-    }
-    return lines;
-}
-
-}  // namespace
+using xq::testing::PerftLine;
+using xq::testing::readPerftFile;
 
 TEST(Perft, startPositionToDepthFour) {
     const std::uint64_t expected[] = {1, 44, 1920, 79666, 3290240};

@@ -70,7 +70,7 @@ TEST(EngineTables, positionValuesOfBlackAreRedsGivenAHalfTurn) {
     EXPECT_GT(static_cast<int>(pieceSquareValues[RedChariot][72]), 127);
     for (int k = 0; k < 7; ++k)
         for (int s = 1; s < 256; ++s)
-            EXPECT_EQ(pieceSquareValues[16 + k][s], pieceSquareValues[8 + k][256 - s]);
+            EXPECT_EQ(pieceSquareValues[16 + k][s], pieceSquareValues[8 + k][flipSquare(s)]);
     for (int s = 0; s < 256; ++s)
         if (!inBoard[s]) {
             for (int p = 0; p < 23; ++p) EXPECT_EQ(pieceSquareValues[p][s], 0);

@@ -2,10 +2,10 @@
 
 #include "rules/fen.h"
 #include "rules/start_layouts.h"
+#include "search/bench_positions.h"
 #include "search/engine.h"
 #include "tests/search/search_helpers.h"
 #include "tests/support/positions.h"
-#include "tools/bench_positions.h"
 
 using namespace xq;
 using namespace xq::testing;

@@ -4,10 +4,10 @@
 #include "rules/legality.h"
 #include "rules/movegen.h"
 #include "rules/start_layouts.h"
+#include "search/bench_positions.h"
 #include "search/engine.h"
 #include "tests/search/search_helpers.h"
 #include "tests/support/positions.h"
-#include "tools/bench_positions.h"
 
 using namespace xq;
 using namespace xq::testing;
@@ -66,8 +66,8 @@ TEST(Evaluation, MoveDeltaIsTheChangeOfTheFullScore) {
             MoveList list;
             generateMoves(side, board, list);
             for (Move m : list) {
+                if (!isLegalMove(side, board, m)) continue;
                 const Board after = afterMove(board, m);
-                if (isKingAttacked(side, after)) continue;
                 const int moving = board[moveFrom(m)], captured = board[moveTo(m)];
                 captures += captured != 0;
                 const int delta = Engine::moveDelta(moving, moveFrom(m), moveTo(m), captured);

@@ -1,4 +1,4 @@
-// Helpers for the engine tests: fresh engines, colour-flipped boards and the position of a move.
+// Helpers for the engine tests: fresh engines and colour-flipped boards.
 #pragma once
 
 #include <memory>
@@ -23,12 +23,6 @@ inline Board flipColours(const Board& board) {
         if (p != 0) flipped[flipSquare(s)] = static_cast<Piece>(isRed(p) ? p + 8 : p - 8);
     }
     return flipped;
-}
-
-inline Board afterMove(Board board, Move m) {
-    board[moveTo(m)] = board[moveFrom(m)];
-    board[moveFrom(m)] = 0;
-    return board;
 }
 
 }  // namespace xq::testing

@@ -8,10 +8,10 @@
 #include "rules/fen.h"
 #include "rules/legality.h"
 #include "rules/start_layouts.h"
+#include "search/bench_positions.h"
 #include "search/engine.h"
 #include "tests/search/reference_search.h"
 #include "tests/support/positions.h"
-#include "tools/bench_positions.h"
 
 using namespace xq;
 using namespace xq::testing;
@@ -62,17 +62,10 @@ std::vector<Position> randomGamePositions(unsigned seed, int games) {
         Position pos{startFull, Red};
         const int plies = 10 + static_cast<int>(random() % 90);
         for (int ply = 0; ply < plies; ++ply) {
-            MoveList list;
-            generateMoves(pos.sideToMove, pos.board, list);
-            std::vector<Board> legal;
-            for (Move m : list) {
-                Board after = pos.board;
-                after[moveTo(m)] = after[moveFrom(m)];
-                after[moveFrom(m)] = 0;
-                if (!isKingAttacked(pos.sideToMove, after)) legal.push_back(after);
-            }
-            if (legal.empty()) break;
-            pos.board = legal[random() % legal.size()];
+            MoveList legal;
+            generateLegalMoves(pos.sideToMove, pos.board, legal);
+            if (legal.count == 0) break;
+            pos.board = afterMove(pos.board, legal[random() % legal.count]);
             pos.sideToMove ^= 1;
         }
         out.push_back(pos);

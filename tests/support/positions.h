@@ -1,4 +1,5 @@
-// Small helpers shared by the tests: positions from FEN, and from piece lists.
+// Small helpers shared by the tests: positions from FEN and from piece lists, and the board after
+// a move.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +28,13 @@ inline Board boardWith(std::initializer_list<std::pair<int, int>> pieces, bool k
     }
     for (auto [square, piece] : pieces) b[square] = static_cast<Piece>(piece);
     return b;
+}
+
+// The board with the move's piece carried to its to-square, whatever stood there before.
+inline Board afterMove(Board board, Move m) {
+    board[moveTo(m)] = board[moveFrom(m)];
+    board[moveFrom(m)] = 0;
+    return board;
 }
 
 }  // namespace xq::testing

@@ -39,6 +39,13 @@ expect_run(0 "^ 1    89 +[0-9]+\tbest=13733 nodes=44\n 2   -23 +[0-9]+\tbest=137
   think startpos 1 3)
 expect_run(0 "^ 2  9999 +[0-9]+\tbest=18756 nodes=[0-9]+\nbestmove 18756\n$"
   think "4k4/R8/9/9/9/9/9/8R/9/3K5 w" 2 5)
+# Each think line reaches a pipe as its depth ends: the first arrives long before a think to
+# depth 30 could finish, and the tool ends on the closed pipe at its next line.
+execute_process(COMMAND timeout 30 ${TOOL} think startpos 1 30 COMMAND head -n 1
+  OUTPUT_VARIABLE out TIMEOUT 60)
+if(NOT out MATCHES "^ 1    89 +[0-9]+\tbest=13733 nodes=44\n$")
+  message(FATAL_ERROR "xq-tool think: no line reached the pipe before the think ended:\n${out}")
+endif()
 expect_run(0 "^(nodes [0-9]+\n)+total_nodes 3014 time_ms [0-9]+ nps [0-9]+\n$" bench 2)
 expect_run(2 "" eval)
 expect_run(2 "" eval "9/9 w")

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 #include "rules/fen.h"
+#include "rules/king_guard.h"
 #include "rules/legality.h"
 #include "rules/movegen.h"
-#include "search/king_guard.h"
-#include "tests/search/search_helpers.h"
+#include "tests/support/perft_file.h"
 #include "tests/support/positions.h"
-#include "tools/bench_positions.h"
 
 using namespace xq;
 using namespace xq::testing;
@@ -36,10 +37,12 @@ int countDisagreements(const Board& board, int& tested) {
     return wrong;
 }
 
-// Random games from every benchmark position and a few sharp ones: at every position on the way,
-// for both sides, every generated move gets the answer of the whole-board test.
+// Random games from every perft reference position and a few sharp ones: at every position on
+// the way, for both sides, every generated move gets the answer of the whole-board test.
 TEST(KingGuard, AnswersEveryMoveAsTheWholeBoardTestDoes) {
-    std::vector<std::string> starts(benchPositions.begin(), benchPositions.end());
+    std::vector<std::string> starts;
+    for (const PerftLine& line : readPerftFile()) starts.push_back(line.fen);
+    ASSERT_GE(starts.size(), 14u);
     starts.push_back("4k4/R8/9/9/9/9/9/8R/9/3K5 w");
     starts.push_back("3k5/4a4/4c4/9/9/9/9/4C4/4A4/3K5 w");
     starts.push_back("4k4/9/3n1n3/9/9/9/9/3N1N3/9/4K4 w");

@@ -1,4 +1,4 @@
-// The engine benchmark positions, built in so that the tool needs no files. They must stay
+// The engine benchmark positions, built in so that xq-tool bench needs no files. They must stay
 // exactly as in positions/bench.fen; a test compares the two.
 #pragma once
 

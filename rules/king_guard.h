@@ -1,5 +1,6 @@
 // Does a move leave the mover's own King attacked? The same answer as isKingAttacked on the
-// board after the move, with the full test kept for the moves that can matter.
+// board after the move, with the full test kept for the moves that can matter. The one filter
+// from generated moves to legal ones: perft, the search and the legal-move helpers all use it.
 #pragma once
 
 #include <array>
@@ -56,7 +57,7 @@ class KingGuard {
     // `after` is the board with the move made from the guard's position; `moving` the piece that
     // moved and `captured` what stood on the to-square (0 for nothing).
     bool leavesKingAttacked(const Board& after, int from, int to, int moving, int captured) const {
-        if ((moving & 7) == King) return isKingAttackedAt(Side, after, to);
+        if (pieceKind(moving) == King) return isKingAttackedAt(Side, after, to);
         if (!kingSafe_) return king_ == 0 || isKingAttackedAt(Side, after, king_);
         if (mayExpose(after, from, to, captured)) return isKingAttackedAt(Side, after, king_);
         return false;
@@ -68,7 +69,7 @@ class KingGuard {
         const Piece moving = board[from];
         const Piece captured = board[to];
         // Read through the board before the move, the guard's position is the board itself.
-        if ((moving & 7) != King && kingSafe_ && !mayExpose(board, from, to, board[to]))
+        if (pieceKind(moving) != King && kingSafe_ && !mayExpose(board, from, to, board[to]))
             return false;
         board[from] = 0;
         board[to] = moving;
