@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include <algorithm>
 #include <string>
 
 #include "game/game.h"
@@ -202,10 +201,9 @@ int GameController::movesToTakeBack() const {
     const bool computerBlack = controls_.computerBlack->isChecked();
     if (computerRed && computerBlack) return 0;
     // Against the computer the person gets the move back: the computer's answer goes as well,
-    // unless the person's own move ended the game.
-    const int count = computerPlays(game_.sideToMove()) ? 1
-                      : (computerRed || computerBlack)  ? 2
-                                                        : 1;
+    // unless the person's own move ended the game and left the computer to move.
+    const bool againstComputer = computerRed || computerBlack;
+    const int count = againstComputer && !computerPlays(game_.sideToMove()) ? 2 : 1;
     return game_.moveCount() >= count ? count : 0;
 }
 

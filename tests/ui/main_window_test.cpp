@@ -1,5 +1,6 @@
 // The main window as a player first sees it.
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
@@ -144,6 +145,23 @@ TEST_F(MainWindowTest, boardReportsPressesOfEitherButtonInBoardPixels) {
     ASSERT_EQ(presses.count(), 2);
     EXPECT_EQ(presses.at(0), (QList<QVariant>{11, 11}));
     EXPECT_EQ(presses.at(1), (QList<QVariant>{510, 566}));
+}
+
+TEST_F(MainWindowTest, theRecordCannotBeTypedIntoButCanBeSelectedAndCopied) {
+    pressNewGame();
+    controller().performMove(171, 168);
+    auto* record = control<QPlainTextEdit>("打谱框");
+    const QString written = record->toPlainText();
+    record->setFocus();
+    QTest::keyClicks(record, QStringLiteral("abc"));
+    QTest::keyClick(record, Qt::Key_Backspace);
+    QTest::keyClick(record, Qt::Key_Delete);
+    EXPECT_EQ(record->toPlainText(), written);
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(record, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(record, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), written);
 }
 
 TEST_F(MainWindowTest, computerCheckBoxesCannotBeTickedByClicks) {
