@@ -2,9 +2,20 @@
 
 #include <QMetaObject>
 
+#include <mutex>
 #include <system_error>
 
 namespace xq {
+
+namespace {
+
+// Held while a call is handed to Qt's event queue, and taken by the call before it reads any of
+// its captures. Qt's queue orders the two threads already; the lock makes that order visible to
+// ThreadSanitizer, which cannot see inside Qt's uninstrumented libraries. It stands outside the
+// call, so that taking it reads nothing the posting thread wrote.
+std::mutex handOver;
+
+}  // namespace
 
 WorkerThread::WorkerThread(QObject* parent) : QObject(parent) {}
 
@@ -31,11 +42,11 @@ void WorkerThread::join() {
 
 void WorkerThread::post(std::function<void()> call) {
     const unsigned job = jobNumber_;
-    std::lock_guard lock(handOver_);
+    std::lock_guard lock(handOver);
     QMetaObject::invokeMethod(
         this,
         [this, job, call = std::move(call)] {
-            { std::lock_guard handedOver(handOver_); }
+            { std::lock_guard handedOver(handOver); }
             if (job == jobNumber_) call();
         },
         Qt::QueuedConnection);

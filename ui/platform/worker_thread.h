@@ -5,7 +5,6 @@
 #include <QObject>
 
 #include <functional>
-#include <mutex>
 #include <thread>
 
 namespace xq {
@@ -38,10 +37,6 @@ class WorkerThread : public QObject {
     // Changed only while no job runs, so the job reads it freely; a delivered call carries the
     // number of the job that posted it and is dropped once that job has been joined.
     unsigned jobNumber_ = 0;
-    // Held while a call is handed to Qt's event queue, and taken once by the call before it
-    // runs. Qt's queue orders the two threads already; the lock makes that order visible to
-    // ThreadSanitizer, which cannot see inside Qt's uninstrumented libraries.
-    std::mutex handOver_;
 };
 
 }  // namespace xq
