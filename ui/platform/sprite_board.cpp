@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-#include "ui/board_geometry.h"
-
 namespace xq {
 
 namespace {
@@ -18,12 +16,12 @@ constexpr qreal LayerSpan = 1e6;
 
 }  // namespace
 
-SpriteBoard::SpriteBoard(QWidget* parent)
-    : QGraphicsView(parent), scene_(new QGraphicsScene(this)) {
-    scene_->setSceneRect(0, 0, BoardWidth, BoardHeight);
+SpriteBoard::SpriteBoard(QSize boardSize, QWidget* parent)
+    : QGraphicsView(parent), boardSize_(boardSize), scene_(new QGraphicsScene(this)) {
+    scene_->setSceneRect(QRectF(QPointF(0, 0), boardSize_));
     scene_->setItemIndexMethod(QGraphicsScene::NoIndex);  // a few dozen sprites, often moving
     setScene(scene_);
-    setFixedSize(BoardWidth, BoardHeight);
+    setFixedSize(boardSize_);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -178,7 +176,7 @@ void SpriteBoard::drawBackground(QPainter* painter, const QRectF& rect) {
     QGraphicsView::drawBackground(painter, rect);
     // Drawn at its logical size, so a picture made at twice the pixels stays sharp.
     if (!boardPicture_.isNull())
-        painter->drawPixmap(QRectF(0, 0, BoardWidth, BoardHeight), boardPicture_,
+        painter->drawPixmap(QRectF(QPointF(0, 0), boardSize_), boardPicture_,
                             QRectF(boardPicture_.rect()));
 }
 

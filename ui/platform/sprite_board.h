@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 #include <QHash>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include <map>
@@ -19,7 +20,8 @@ class SpriteBoard : public QGraphicsView {
     Q_OBJECT
 
   public:
-    explicit SpriteBoard(QWidget* parent = nullptr);
+    // `boardSize` is the board picture's size in logical pixels, and so the view's.
+    explicit SpriteBoard(QSize boardSize, QWidget* parent = nullptr);
     ~SpriteBoard() override;
 
     void setBoardPicture(const QPixmap& picture);
@@ -77,6 +79,7 @@ class SpriteBoard : public QGraphicsView {
     void stopSlide(Sprite& sprite);
     void arrive(int handle);
 
+    QSize boardSize_;
     QGraphicsScene* scene_;
     QPixmap boardPicture_;
     QHash<QString, Template> templates_;
