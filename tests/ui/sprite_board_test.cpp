@@ -1,8 +1,9 @@
-// The sprite board on its own: slides paced by frames and a fake clock, and their arrival.
+// The sprite board on its own: slides paced by frames and a fake clock, their arrival, and presses.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -231,6 +232,31 @@ TEST_F(SpriteBoardTest, keepsItsDrawingSettings) {
     EXPECT_EQ(board.cacheMode(), QGraphicsView::CacheBackground);
     EXPECT_TRUE(board.renderHints() & QPainter::SmoothPixmapTransform);
     EXPECT_EQ(board.scene()->itemIndexMethod(), QGraphicsScene::NoIndex);
+}
+
+// A second press soon after the first is a double click to Qt; it is a press all the same.
+TEST_F(SpriteBoardTest, aQuickSecondPressIsReportedLikeAnyOther) {
+    board.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+    QWindow* window = board.window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        SCOPED_TRACE(button);
+        QSignalSpy presses(&board, &SpriteBoard::pressed);
+        // Through the window, as a real mouse: press, release, and a second press that Qt
+        // marks as a double click.
+        const QPoint at(120, 340);
+        QTest::mouseDClick(window, button, {}, board.viewport()->mapTo(board.window(), at));
+        ASSERT_EQ(presses.count(), 2);
+        EXPECT_EQ(presses.at(1), (QList<QVariant>{120, 340}));
+        // Straight to the viewport: the double-click event alone.
+        QTest::mouseDClick(board.viewport(), button, {}, QPoint(30, 40));
+        ASSERT_EQ(presses.count(), 3);
+        EXPECT_EQ(presses.at(2), (QList<QVariant>{30, 40}));
+    }
+    QSignalSpy presses(&board, &SpriteBoard::pressed);
+    QTest::mouseDClick(board.viewport(), Qt::MiddleButton, {}, QPoint(30, 40));
+    EXPECT_EQ(presses.count(), 0);
 }
 
 }  // namespace

@@ -208,6 +208,16 @@ void SpriteBoard::drawBackground(QPainter* painter, const QRectF& rect) {
 }
 
 void SpriteBoard::mousePressEvent(QMouseEvent* event) {
+    reportPress(event);
+}
+
+// Qt turns the second of two quick presses into a double click; for the board it is one more
+// press, or a person's quick second choice would be lost.
+void SpriteBoard::mouseDoubleClickEvent(QMouseEvent* event) {
+    reportPress(event);
+}
+
+void SpriteBoard::reportPress(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
         const QPointF p = mapToScene(event->position().toPoint());
         emit pressed(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));

@@ -69,12 +69,14 @@ class SpriteBoard : public QGraphicsView {
 
   signals:
     void autoMoveStopped(int handle);
-    // A press of the left or right button, in board pixels.
+    // A press of the left or right button, in board pixels; a quick second press (a double
+    // click) counts as a press too.
     void pressed(int x, int y);
 
   protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     struct Template {
@@ -100,6 +102,7 @@ class SpriteBoard : public QGraphicsView {
 
     Sprite* find(int handle);
     const Sprite* find(int handle) const;
+    void reportPress(QMouseEvent* event);
     void advanceSlides();
     void stopSlide(Sprite& sprite);
     void arrive(int handle, Sprite& sprite);
