@@ -111,7 +111,7 @@ void MainWindow::buildControls() {
         QWidget* widget = nullptr;
         switch (design.kind) {
             case ControlKind::SpriteBoard:
-                widget = board_ = new SpriteBoard(parent);
+                widget = board_ = new SpriteBoard(QSize(design.width, design.height), parent);
                 break;
             case ControlKind::Label:
                 widget = new QLabel(text, parent);

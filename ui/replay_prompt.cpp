@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ui/platform/skin.h"
+#include "ui/platform/window_caption.h"
 
 namespace xq {
 
@@ -17,7 +18,7 @@ ReplayPrompt::ReplayPrompt(Actions actions) : actions_(std::move(actions)) {
     setObjectName(QStringLiteral("xqWindow"));  // the skin's name for a plain top-level window
     setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString());
+    keepCaptionEmpty(this);
     move(50, 50);
     setFixedSize(224, 104);
 

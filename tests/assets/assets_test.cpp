@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QColor>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QtEndian>
@@ -33,10 +35,13 @@ struct PictureCase {
 };
 
 constexpr int kPieceSide = 114;  // 57 logical pixels at twice the size
+constexpr int kTickSide = 22;    // the skin's 11-pixel check box indicator at twice the size
 
 const PictureCase kPictures[] = {
     {":/images/board.png", 1042, 1154},
     {":/images/marker.png", kPieceSide, kPieceSide},
+    {":/images/tick.png", kTickSide, kTickSide},
+    {":/images/tick_disabled.png", kTickSide, kTickSide},
     {":/images/pieces/red_king.png", kPieceSide, kPieceSide},
     {":/images/pieces/red_advisor.png", kPieceSide, kPieceSide},
     {":/images/pieces/red_elephant.png", kPieceSide, kPieceSide},
@@ -84,6 +89,26 @@ TEST(AssetPictures, markerIsOpenInTheMiddleAndDrawnAtTheCorners) {
     EXPECT_EQ(qAlpha(marker.pixel(kPieceSide / 2, 6)), 0);
     EXPECT_GT(qAlpha(marker.pixel(8, 6)), 200);
     EXPECT_GT(qAlpha(marker.pixel(kPieceSide - 8, kPieceSide - 6)), 200);
+}
+
+// A tick is a stroke on a clear ground: the box's own colour shows around it. The greyed one
+// is paler and less colourful, and still plainly there.
+TEST(AssetPictures, ticksAreAStrokeOnAClearGroundAndTheDisabledOneIsGreyed) {
+    const QImage tick =
+        QImage(QStringLiteral(":/images/tick.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage greyed =
+        QImage(QStringLiteral(":/images/tick_disabled.png")).convertToFormat(QImage::Format_ARGB32);
+    for (const QImage* image : {&tick, &greyed}) {
+        EXPECT_EQ(qAlpha(image->pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image->pixel(kTickSide - 1, kTickSide - 1)), 0);
+        EXPECT_EQ(qAlpha(image->pixel(kTickSide - 2, kTickSide - 2)), 0);  // the stroke's foot
+        EXPECT_GT(qAlpha(image->pixel(9, 15)), 200);                       // is at the bottom
+        EXPECT_GT(qAlpha(image->pixel(15, 10)), 200);                      // of its V
+    }
+    const QColor red = QColor::fromRgba(tick.pixel(9, 15));
+    const QColor grey = QColor::fromRgba(greyed.pixel(9, 15));
+    EXPECT_LT(grey.hsvSaturation(), red.hsvSaturation());
+    EXPECT_GT(qGray(grey.rgb()), qGray(red.rgb()));
 }
 
 // The board's points must sit at the centres of the 57 x 57 cells whose corners are at
@@ -224,6 +249,21 @@ TEST(AssetSkin, styleSheetIsWrittenForTheEmbeddedFont) {
     ASSERT_FALSE(sheet.trimmed().isEmpty());
     EXPECT_TRUE(sheet.contains(QStringLiteral("\"%1\"").arg(QLatin1String(kFamily))));
     EXPECT_EQ(sheet.count(QLatin1Char('{')), sheet.count(QLatin1Char('}')));
+}
+
+// Every picture the skin names is built in, or Qt would draw nothing in its place.
+TEST(AssetSkin, everyPictureTheSkinNamesIsBuiltIn) {
+    const QString sheet = QString::fromUtf8(readResource(QStringLiteral(":/skin/skin.qss")));
+    const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
+    int named = 0;
+    for (const QRegularExpressionMatch& match : url.globalMatch(sheet)) {
+        const QString path = match.captured(1).trimmed();
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_TRUE(path.startsWith(QStringLiteral(":/")));
+        EXPECT_FALSE(QImage(path).isNull());
+        ++named;
+    }
+    EXPECT_GE(named, 2);  // the two ticks
 }
 
 }  // namespace

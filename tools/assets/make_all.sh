@@ -8,6 +8,7 @@ python=/usr/bin/python3
 cd "$here"
 "$python" make_board.py
 "$python" make_pieces.py
+"$python" make_ticks.py
 "$python" make_sounds.py
 "$python" make_font.py
 "$python" make_preview.py "${1:-/tmp/xiangqi_preview.png}"

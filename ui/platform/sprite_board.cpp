@@ -1,13 +1,12 @@
 #include "ui/platform/sprite_board.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QMouseEvent>
-#include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
-
-#include "ui/board_geometry.h"
 
 namespace xq {
 
@@ -16,14 +15,23 @@ namespace {
 // A sprite's z value: its layer first, then the order in which it was put on that layer.
 constexpr qreal LayerSpan = 1e6;
 
+SpriteBoard::Clock steadyClock() {
+    QElapsedTimer timer;
+    timer.start();
+    return [timer] { return timer.elapsed(); };
+}
+
 }  // namespace
 
-SpriteBoard::SpriteBoard(QWidget* parent)
-    : QGraphicsView(parent), scene_(new QGraphicsScene(this)) {
-    scene_->setSceneRect(0, 0, BoardWidth, BoardHeight);
+SpriteBoard::SpriteBoard(QSize boardSize, QWidget* parent)
+    : QGraphicsView(parent),
+      boardSize_(boardSize),
+      scene_(new QGraphicsScene(this)),
+      clock_(steadyClock()) {
+    scene_->setSceneRect(QRectF(QPointF(0, 0), boardSize_));
     scene_->setItemIndexMethod(QGraphicsScene::NoIndex);  // a few dozen sprites, often moving
     setScene(scene_);
-    setFixedSize(BoardWidth, BoardHeight);
+    setFixedSize(boardSize_);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -32,12 +40,14 @@ SpriteBoard::SpriteBoard(QWidget* parent)
     setRenderHint(QPainter::SmoothPixmapTransform);
     setRenderHint(QPainter::Antialiasing);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+
+    // Runs only while something slides; precise, so that the steps keep an even pace.
+    frames_.setTimerType(Qt::PreciseTimer);
+    frames_.setInterval(FrameMs);
+    connect(&frames_, &QTimer::timeout, this, &SpriteBoard::advanceSlides);
 }
 
-SpriteBoard::~SpriteBoard() {
-    // The slides are children of this view; stop them before the scene's items go.
-    for (auto& [handle, sprite] : sprites_) stopSlide(sprite);
-}
+SpriteBoard::~SpriteBoard() = default;
 
 void SpriteBoard::setBoardPicture(const QPixmap& picture) {
     boardPicture_ = picture;
@@ -57,7 +67,7 @@ int SpriteBoard::createSprite(const QString& templateName, int x, int y) {
     item->setPos(x, y);
     item->setZValue(found->layer * LayerSpan + ++stackOrder_);
     const int handle = ++lastHandle_;
-    sprites_.emplace(handle, Sprite{item, templateName, found->layer, nullptr});
+    sprites_.emplace(handle, Sprite{item, templateName, found->layer, false, Slide{}});
     return handle;
 }
 
@@ -109,33 +119,49 @@ void SpriteBoard::startAutoMove(int handle, int step, int intervalMs, const int 
             this, [this, handle] { emit autoMoveStopped(handle); }, Qt::QueuedConnection);
         return;
     }
-    stopSlide(*sprite);
-    const QPointF start = sprite->item->pos();
-    const QPointF end = start + QPointF(path[1], path[2]);
-    const double length = std::hypot(path[1], path[2]);
-    const double pixelsPerMs = static_cast<double>(step) / (intervalMs > 0 ? intervalMs : 1);
-    // At least one millisecond, so that the arrival always comes after this call has returned.
-    const int durationMs = std::max(1, static_cast<int>(std::ceil(length / pixelsPerMs)));
-
-    auto* slide = new QVariantAnimation(this);
-    slide->setStartValue(start);
-    slide->setEndValue(end);
-    slide->setDuration(durationMs);
-    slide->setEasingCurve(QEasingCurve::Linear);
-    QGraphicsPixmapItem* item = sprite->item;
-    connect(slide, &QVariantAnimation::valueChanged, this,
-            [item](const QVariant& value) { item->setPos(value.toPointF()); });
-    connect(slide, &QVariantAnimation::finished, this, [this, handle] { arrive(handle); });
-    sprite->slide = slide;
-    slide->start();
+    Slide& slide = sprite->slide;
+    slide.start = sprite->item->pos();
+    slide.length = std::hypot(path[1], path[2]);
+    slide.direction = slide.length > 0 ? QPointF(path[1], path[2]) / slide.length : QPointF(0, 0);
+    slide.travelled = 0;
+    slide.step = std::max(1, step);
+    // Steps never come faster than the frames, however short the interval asked for.
+    slide.pixelsPerMs = slide.step / std::max(intervalMs, FrameMs);
+    slide.startMs = clock_();
+    sprite->sliding = true;
+    // Even an empty path arrives on a frame, so always after this call has returned.
+    if (!frames_.isActive()) frames_.start();
 }
 
-void SpriteBoard::arrive(int handle) {
-    Sprite* sprite = find(handle);
-    if (!sprite || !sprite->slide) return;
-    sprite->item->setPos(sprite->slide->endValue().toPointF());
-    sprite->slide->deleteLater();
-    sprite->slide = nullptr;
+void SpriteBoard::advanceSlides() {
+    const qint64 now = clock_();
+    for (auto& [handle, sprite] : sprites_) {
+        if (!sprite.sliding) continue;
+        Slide& slide = sprite.slide;
+        // Where the pace says the sprite should be, but never more than one step further: a
+        // late frame slows the slide down rather than making it jump.
+        const double due = std::min(slide.length, (now - slide.startMs) * slide.pixelsPerMs);
+        const double next = std::min(due, slide.travelled + slide.step);
+        if (next > slide.travelled) {
+            slide.travelled = next;
+            sprite.item->setPos(slide.start + slide.direction * slide.travelled);
+        }
+        if (slide.travelled >= slide.length) arrive(handle, sprite);
+    }
+    if (!anySliding()) frames_.stop();
+}
+
+void SpriteBoard::deliverFrame() {
+    if (anySliding()) advanceSlides();
+}
+
+void SpriteBoard::setClock(Clock clock) {
+    clock_ = std::move(clock);
+}
+
+void SpriteBoard::arrive(int handle, Sprite& sprite) {
+    sprite.item->setPos(sprite.slide.start + sprite.slide.direction * sprite.slide.length);
+    sprite.sliding = false;
     // Raised from the event loop, never from inside a call into the board; a sprite destroyed
     // in between (a new game) is no longer reported.
     QMetaObject::invokeMethod(
@@ -147,10 +173,9 @@ void SpriteBoard::arrive(int handle) {
 }
 
 void SpriteBoard::finishRunningMoves() {
-    QList<QVariantAnimation*> running;
     for (auto& [handle, sprite] : sprites_)
-        if (sprite.slide) running.append(sprite.slide);
-    for (QVariantAnimation* slide : running) slide->setCurrentTime(slide->duration());
+        if (sprite.sliding) arrive(handle, sprite);
+    frames_.stop();
 }
 
 QString SpriteBoard::spriteTemplate(int handle) const {
@@ -165,7 +190,7 @@ int SpriteBoard::spriteLayer(int handle) const {
 
 bool SpriteBoard::isSliding(int handle) const {
     const Sprite* sprite = find(handle);
-    return sprite && sprite->slide;
+    return sprite && sprite->sliding;
 }
 
 QList<int> SpriteBoard::spriteHandles() const {
@@ -178,11 +203,21 @@ void SpriteBoard::drawBackground(QPainter* painter, const QRectF& rect) {
     QGraphicsView::drawBackground(painter, rect);
     // Drawn at its logical size, so a picture made at twice the pixels stays sharp.
     if (!boardPicture_.isNull())
-        painter->drawPixmap(QRectF(0, 0, BoardWidth, BoardHeight), boardPicture_,
+        painter->drawPixmap(QRectF(QPointF(0, 0), boardSize_), boardPicture_,
                             QRectF(boardPicture_.rect()));
 }
 
 void SpriteBoard::mousePressEvent(QMouseEvent* event) {
+    reportPress(event);
+}
+
+// Qt turns the second of two quick presses into a double click; for the board it is one more
+// press, or a person's quick second choice would be lost.
+void SpriteBoard::mouseDoubleClickEvent(QMouseEvent* event) {
+    reportPress(event);
+}
+
+void SpriteBoard::reportPress(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
         const QPointF p = mapToScene(event->position().toPoint());
         emit pressed(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
@@ -200,12 +235,14 @@ const SpriteBoard::Sprite* SpriteBoard::find(int handle) const {
     return it == sprites_.end() ? nullptr : &it->second;
 }
 
+// Stops a slide where the sprite stands, without an arrival; the frames stop with the last one.
 void SpriteBoard::stopSlide(Sprite& sprite) {
-    if (!sprite.slide) return;
-    sprite.slide->disconnect(this);
-    sprite.slide->stop();
-    sprite.slide->deleteLater();
-    sprite.slide = nullptr;
+    sprite.sliding = false;
+}
+
+bool SpriteBoard::anySliding() const {
+    return std::any_of(sprites_.begin(), sprites_.end(),
+                       [](const auto& entry) { return entry.second.sliding; });
 }
 
 }  // namespace xq
