@@ -51,12 +51,12 @@ void Game::start(const Board& layout, int sideToMove) {
 
 void Game::legalMoves(MoveList& list) const {
     list.count = 0;
-    if (isOver()) return;
+    if (gameOver()) return;
     generateLegalMoves(sideToMove(), board(), list);
 }
 
 MoveRefusal Game::checkMove(Move move) const {
-    if (isOver()) return MoveRefusal::GameOver;
+    if (gameOver()) return MoveRefusal::GameOver;
     const int from = moveFrom(move), to = moveTo(move);
     if (move < 0 || move > 0xFFFF || !inBoard[from] || !inBoard[to]) return MoveRefusal::NotOnBoard;
     const Piece piece = board()[from];
@@ -100,7 +100,7 @@ GameResult Game::judge() const {
 }
 
 void Game::end(const GameResult& result) {
-    if (!result.isOver() || isOver()) return;
+    if (!result.isOver() || gameOver()) return;
     result_ = result;
     tellListeners([&](GameListener& l) { l.gameEnded(*this); });
 }

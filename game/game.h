@@ -80,7 +80,7 @@ class Game {
     // Ends the game with `result`, an ended one; listeners hear of it.
     void end(const GameResult& result);
     const GameResult& result() const { return result_; }
-    bool isOver() const { return result_.isOver(); }
+    bool gameOver() const { return result_.isOver(); }
 
     // Listeners are told in the order they were added.
     void addListener(GameListener* listener);

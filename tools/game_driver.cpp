@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         if (view.pieceMoving()) longestWhileSliding = std::max(longestWhileSliding, gap);
         // The result's message box holds the arrival's handler; this timer still runs. The box
         // is closed with its OK as a person would, and the board with its result photographed.
-        if (played.isOver() && !finished) {
+        if (played.gameOver() && !finished) {
             finished = true;
             QTimer::singleShot(StillForSnapMs, [] {
                 if (QWidget* box = QApplication::activeModalWidget()) box->close();
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     // After every arrival: photograph, or let the person move when it is Red's turn.
     QObject::connect(&board, &xq::SpriteBoard::autoMoveStopped, window, [&] {
         QTimer::singleShot(0, window, [&] {
-            if (played.isOver() || played.sideToMove() != xq::Red || view.pieceMoving()) return;
+            if (played.gameOver() || played.sideToMove() != xq::Red || view.pieceMoving()) return;
             if (!snappedInProgress && played.moveCount() >= SnapAfterMoves) {
                 snappedInProgress = true;
                 say("snap in-progress");

@@ -112,8 +112,8 @@ void GameController::resetGame(bool flipped, bool computerRed, bool computerBlac
 
 void GameController::startTurn() {
     if (!view_.pieceMoving()) clocks_.handClocksTo(game_.sideToMove());
-    if (game_.isOver()) clocks_.stopAll();
-    if (!game_.isOver() && !view_.pieceMoving() && computerPlays(game_.sideToMove())) {
+    if (game_.gameOver()) clocks_.stopAll();
+    if (!game_.gameOver() && !view_.pieceMoving() && computerPlays(game_.sideToMove())) {
         controls_.thinkingLabel->show();
         startThink();
     }
@@ -145,7 +145,7 @@ void GameController::onBoardPressed(int x, int y) {
     const bool computerRed = controls_.computerRed->isChecked();
     const bool computerBlack = controls_.computerBlack->isChecked();
     if (computerRed && computerBlack) return;
-    if (game_.isOver() || view_.pieceMoving() || computer_.isThinking()) return;
+    if (game_.gameOver() || view_.pieceMoving() || computer_.isThinking()) return;
     const int d = squareAtPoint(x, y);
     if (d == 0) return;
     const int side = game_.sideToMove();
@@ -211,7 +211,7 @@ void GameController::takeBack() {
     if (view_.pieceMoving()) return;
     const int count = movesToTakeBack();
     if (count == 0) return;
-    const bool wasOver = game_.isOver();
+    const bool wasOver = game_.gameOver();
     for (int i = 0; i < count; ++i) game_.takeBack();
     selectedSquare_ = 0;
     if (wasOver) {

@@ -179,13 +179,13 @@ TEST(GameEnd, judgesTheLastMoveAndEndingIsUndoneByATakeBack) {
         EXPECT_EQ(result, c.result) << c.name;
         if (!result.isOver()) continue;
         game.end(result);
-        EXPECT_TRUE(game.isOver()) << c.name;
+        EXPECT_TRUE(game.gameOver()) << c.name;
         EXPECT_EQ(game.play(makeMove(0x38, 0x39)), MoveRefusal::GameOver) << c.name;
         MoveList list;
         game.legalMoves(list);
         EXPECT_EQ(list.size(), 0) << c.name;
         ASSERT_TRUE(game.takeBack()) << c.name;
-        EXPECT_FALSE(game.isOver()) << c.name;
+        EXPECT_FALSE(game.gameOver()) << c.name;
         EXPECT_EQ(game.board(), fen(c.position).board) << c.name;
     }
 }

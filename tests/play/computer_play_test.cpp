@@ -104,11 +104,11 @@ TEST_F(ComputerPlayTest, playingItselfTheComputerMovesBothSidesAndIgnoresEveryPr
 TEST_F(ComputerPlayTest, playingItselfFromANearEndPositionTheComputerPlaysOnToAResult) {
     // Two Red Chariots against a bare King: Red mates within a few moves.
     setUpGame("9/4k4/9/R8/9/9/8R/9/9/3K5 w", true, true);
-    for (int moves = 0; moves < 40 && !game.isOver(); ++moves) {
+    for (int moves = 0; moves < 40 && !game.gameOver(); ++moves) {
         waitForComputerMove();
         finishSlide();
     }
-    ASSERT_EQ(game.isOver(), 1);
+    ASSERT_EQ(game.gameOver(), 1);
     EXPECT_EQ(caption(), QStringLiteral("红胜"));
     EXPECT_TRUE(thinkingLabelShown());
     ASSERT_EQ(messages.shown.size(), 1u);

@@ -56,12 +56,12 @@ TEST_P(GameEndTest, endsWithItsCaptionMessageAndClipAndEverythingStandsStill) {
     const EndCase& c = GetParam();
     setUpGame(c.position);
     for (auto [from, to] : c.moves) {
-        ASSERT_EQ(game.isOver(), 0);
+        ASSERT_EQ(game.gameOver(), 0);
         pressMove(from, to);
         ASSERT_EQ(view().pieceMoving(), 1) << "move " << from << "-" << to << " was not made";
         finishSlide();
     }
-    EXPECT_EQ(game.isOver(), 1);
+    EXPECT_EQ(game.gameOver(), 1);
     EXPECT_EQ(caption(), QString::fromUtf8(c.caption));
     EXPECT_TRUE(thinkingLabelShown());
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -78,7 +78,7 @@ TEST_P(GameEndTest, endsWithItsCaptionMessageAndClipAndEverythingStandsStill) {
     pressFlip();
     EXPECT_EQ(view().viewFlipped(), 1);
     newGameWith({"不用电脑"});
-    EXPECT_EQ(game.isOver(), 0);
+    EXPECT_EQ(game.gameOver(), 0);
     EXPECT_FALSE(thinkingLabelShown());
     EXPECT_TRUE(timer("上方时钟")->isRunning());
 }
@@ -90,7 +90,7 @@ TEST_F(PlayTest, aMoveWithoutACaptureNeverEndsTheGameOnMaterial) {
     setUpGame("3k5/9/9/9/9/9/9/9/9/3AK4 w");  // already bare, but nothing is taken
     pressMove(at("e9"), at("e8"));
     finishSlide();
-    EXPECT_EQ(game.isOver(), 0);
+    EXPECT_EQ(game.gameOver(), 0);
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -129,7 +129,7 @@ TEST_F(SoakTest, theComputerPlaysOnAmidRandomInputAndEveryGameStaysConsistent) {
             started = true;
         }
         checkConsistency();
-        if (game().isOver()) newGame();
+        if (game().gameOver()) newGame();
         if (HasFailure()) {
             ADD_FAILURE() << "at step " << step;
             break;

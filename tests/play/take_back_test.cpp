@@ -141,7 +141,7 @@ TEST_F(TakeBackTest, afterAMateTheWinningCaptureIsTakenBackAndTheGameLivesAgain)
     const Snapshot before = snapshot();
     pressMove(at("i9"), at("i0"));
     finishSlide();
-    ASSERT_TRUE(game.isOver());
+    ASSERT_TRUE(game.gameOver());
     EXPECT_EQ(caption(), QStringLiteral("红胜"));
     EXPECT_FALSE(anyClockRunning());
     EXPECT_TRUE(takeBackEnabled());
@@ -150,7 +150,7 @@ TEST_F(TakeBackTest, afterAMateTheWinningCaptureIsTakenBackAndTheGameLivesAgain)
     expectBackTo(before);  // only the person's move: the game ended on it
     EXPECT_EQ(board().spriteTemplate(view().spriteTable().back().sprite),
               QStringLiteral("黑车"));  // Black's Chariot stands again
-    EXPECT_FALSE(game.isOver());
+    EXPECT_FALSE(game.gameOver());
     EXPECT_FALSE(thinkingLabelShown());
     EXPECT_TRUE(timer("上方时钟")->isRunning());
     EXPECT_FALSE(computer.isThinking());
@@ -171,12 +171,12 @@ TEST_F(TakeBackTest, aComputerMateIsTakenBackWithThePersonsMoveBeforeIt) {
     finishSlide();
     waitForComputerMove();
     finishSlide();
-    ASSERT_TRUE(game.isOver());
+    ASSERT_TRUE(game.gameOver());
     EXPECT_EQ(caption(), QStringLiteral("黑胜"));
 
     pressTakeBack();
     expectBackTo(before);
-    EXPECT_FALSE(game.isOver());
+    EXPECT_FALSE(game.gameOver());
     EXPECT_EQ(game.sideToMove(), Red);
 }
 
