@@ -93,7 +93,7 @@ class GameController {
     MessagePresenter& messages_;
     GameControls controls_;
     SetUpButtons setUp_;
-    // A window loaded afresh shows no game even though the game state keeps the dropped one;
+    // A window loaded afresh shows no game even though the game object keeps the dropped one;
     // its board takes no presses until "新建对局" is pressed in it.
     bool started_ = false;
     bool retired_ = false;
