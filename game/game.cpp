@@ -62,7 +62,7 @@ MoveRefusal Game::checkMove(Move move) const {
     const Piece piece = board()[from];
     if (piece == 0 || sideOf(piece) != sideToMove()) return MoveRefusal::NotOwnPiece;
     if (!isPseudoLegalMove(move, board())) return MoveRefusal::AgainstPieceRule;
-    if (!isLegalMove(sideToMove(), board(), move)) return MoveRefusal::LeavesKingAttacked;
+    if (leavesKingAttacked(sideToMove(), board(), move)) return MoveRefusal::LeavesKingAttacked;
     return MoveRefusal::None;
 }
 

@@ -153,9 +153,12 @@ bool isLegalMove(int side, const Board& board, Move move) {
     if (move != makeMove(from, to) || !inBoard[from] || !inBoard[to]) return false;
     const Piece moving = board[from];
     if (moving == 0 || sideOf(moving) != (side ? Red : Black)) return false;
-    if (!isPseudoLegalMove(move, board)) return false;
-    return side ? !moveLeavesKingAttacked<Red>(board, move)
-                : !moveLeavesKingAttacked<Black>(board, move);
+    return isPseudoLegalMove(move, board) && !leavesKingAttacked(side, board, move);
+}
+
+bool leavesKingAttacked(int side, const Board& board, Move move) {
+    return side ? moveLeavesKingAttacked<Red>(board, move)
+                : moveLeavesKingAttacked<Black>(board, move);
 }
 
 void generateLegalMoves(int side, const Board& board, MoveList& list) {

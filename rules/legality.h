@@ -25,6 +25,9 @@ bool isKingAttackedAt(int side, const Board& board, int king);
 // attacked (Kings facing on an open column included). For one move at a time, outside searches.
 bool isLegalMove(int side, const Board& board, Move move);
 
+// Would a move that its piece's rule allows leave the King of `side` attacked?
+bool leavesKingAttacked(int side, const Board& board, Move move);
+
 // The generated moves of `side` that do not leave its own King attacked, in generation order.
 void generateLegalMoves(int side, const Board& board, MoveList& list);
 

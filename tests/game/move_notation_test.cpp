@@ -31,6 +31,14 @@ constexpr int sq(int row, int column) {
     return row * 16 + column;
 }
 
+// Five Black Pawns on one file, with no Kings: each is named by its place in the column.
+const Board fiveBlackPawnsOnAFile = boardWith({{sq(8, 10), BlackPawn},
+                                               {sq(9, 10), BlackPawn},
+                                               {sq(10, 10), BlackPawn},
+                                               {sq(11, 10), BlackPawn},
+                                               {sq(12, 10), BlackPawn}},
+                                              false);
+
 const NotationCase notationCases[] = {
     // Opening moves and the usual forms.
     {"RedCannonSidewaysIsNumberedOne", testing::fen("startpos").board, 171, 168, 1, "1.炮二平五"},
@@ -78,30 +86,11 @@ const NotationCase notationCases[] = {
      boardWith(
          {{sq(3, 6), RedPawn}, {sq(4, 6), RedPawn}, {sq(5, 6), RedPawn}, {sq(6, 6), RedPawn}}),
      sq(6, 6), sq(5, 6), 1, "1.后兵进一"},
-    {"FourthOfFiveBlackPawnsUsesChineseNumeralPrefix",
-     boardWith({{sq(8, 10), BlackPawn},
-                {sq(9, 10), BlackPawn},
-                {sq(10, 10), BlackPawn},
-                {sq(11, 10), BlackPawn},
-                {sq(12, 10), BlackPawn}},
-               false),
-     sq(9, 10), sq(9, 11), 2, "  四卒平８"},
-    {"SecondOfFiveBlackPawns",
-     boardWith({{sq(8, 10), BlackPawn},
-                {sq(9, 10), BlackPawn},
-                {sq(10, 10), BlackPawn},
-                {sq(11, 10), BlackPawn},
-                {sq(12, 10), BlackPawn}},
-               false),
-     sq(11, 10), sq(12, 10), 2, "  二卒进１"},
-    {"FrontOfFiveBlackPawnsIsTheOneNearestRed",
-     boardWith({{sq(8, 10), BlackPawn},
-                {sq(9, 10), BlackPawn},
-                {sq(10, 10), BlackPawn},
-                {sq(11, 10), BlackPawn},
-                {sq(12, 10), BlackPawn}},
-               false),
-     sq(12, 10), sq(12, 9), 2, "  前卒平６"},
+    {"FourthOfFiveBlackPawnsUsesChineseNumeralPrefix", fiveBlackPawnsOnAFile, sq(9, 10), sq(9, 11),
+     2, "  四卒平８"},
+    {"SecondOfFiveBlackPawns", fiveBlackPawnsOnAFile, sq(11, 10), sq(12, 10), 2, "  二卒进１"},
+    {"FrontOfFiveBlackPawnsIsTheOneNearestRed", fiveBlackPawnsOnAFile, sq(12, 10), sq(12, 9), 2,
+     "  前卒平６"},
     {"SameCodeBeyondAnotherPieceStillCounts",
      boardWith({{sq(5, 4), RedChariot}, {sq(7, 4), BlackCannon}, {sq(9, 4), RedChariot}}), sq(5, 4),
      sq(7, 4), 7, "4.前车退二"},
