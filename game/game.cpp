@@ -39,6 +39,27 @@ Game::Game() {
 }
 
 void Game::start(const Board& layout, int sideToMove) {
+    reset(layout, sideToMove);
+    tellListeners([&](GameListener& l) { l.gameStarted(*this); });
+}
+
+int Game::start(const Board& layout, int sideToMove, const std::vector<Move>& moves) {
+    // Played on a scratch game first, so that a bad record leaves this one as it was.
+    Game scratch;
+    scratch.reset(layout, sideToMove);
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (!scratch.isLegal(moves[i])) return static_cast<int>(i);
+        scratch.append(moves[i]);
+    }
+    startSide_ = scratch.startSide_;
+    moves_ = std::move(scratch.moves_);
+    positions_ = std::move(scratch.positions_);
+    result_ = GameResult{};
+    tellListeners([&](GameListener& l) { l.gameStarted(*this); });
+    return -1;
+}
+
+void Game::reset(const Board& layout, int sideToMove) {
     Board board{};
     for (int s = FirstPlayingSquare; s <= LastPlayingSquare; ++s)
         if (inBoard[s] && isPieceCode(layout[s])) board[s] = layout[s];
@@ -46,7 +67,15 @@ void Game::start(const Board& layout, int sideToMove) {
     moves_.clear();
     positions_.assign(1, board);
     result_ = GameResult{};
-    tellListeners([&](GameListener& l) { l.gameStarted(*this); });
+}
+
+void Game::append(Move move) {
+    const int from = moveFrom(move), to = moveTo(move);
+    Board after = board();
+    moves_.push_back(PlayedMove{move, after[from], after[to]});
+    after[to] = after[from];
+    after[from] = 0;
+    positions_.push_back(after);
 }
 
 void Game::legalMoves(MoveList& list) const {
@@ -69,13 +98,8 @@ MoveRefusal Game::checkMove(Move move) const {
 MoveRefusal Game::play(Move move) {
     const MoveRefusal refusal = checkMove(move);
     if (refusal != MoveRefusal::None) return refusal;
-    const int from = moveFrom(move), to = moveTo(move);
-    Board after = board();
-    const PlayedMove played{move, after[from], after[to]};
-    after[to] = after[from];
-    after[from] = 0;
-    moves_.push_back(played);
-    positions_.push_back(after);
+    append(move);
+    const PlayedMove played = moves_.back();
     tellListeners([&](GameListener& l) { l.movePlayed(*this, played); });
     return MoveRefusal::None;
 }

@@ -51,6 +51,10 @@ class Game {
 
     // Starts afresh from `layout`: codes that are no piece are left out.
     void start(const Board& layout, int sideToMove = Red);
+    // Starts afresh from `layout` with `moves` already played, as a game read from a record:
+    // listeners hear only that a game started, with its whole history. When a move is not legal
+    // in turn, nothing changes and its index comes back; -1 when all were played.
+    int start(const Board& layout, int sideToMove, const std::vector<Move>& moves);
 
     const Board& board() const { return positions_.back(); }
     int sideToMove() const { return sideAfter(moves_.size()); }
@@ -87,6 +91,8 @@ class Game {
     void removeListener(GameListener* listener);
 
   private:
+    void reset(const Board& layout, int sideToMove);
+    void append(Move move);
     template <typename Tell>
     void tellListeners(Tell tell);
 

@@ -131,4 +131,8 @@ std::string toFen(const Position& position) {
     return out;
 }
 
+std::string toFullFen(const Position& position) {
+    return toFen(position) + " - - 0 1";
+}
+
 }  // namespace xq

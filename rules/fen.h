@@ -20,10 +20,13 @@ struct FenResult {
 };
 
 // Ranks from Black's back row (row 3) down to Red's (row 12), files left to right as Red sees
-// the board; K A B N R C P (also E and H), upper case Red; digits for empty runs; then w or b.
-// Trailing fields are ignored. "startpos" is the full layout with Red to move.
+// the board; K A B N R C P (also E and H), upper case Red; digits for empty runs; then w (or r) or
+// b. Trailing fields are ignored. "startpos" is the full layout with Red to move.
 FenResult parseFen(std::string_view text);
 
+// Two fields: the placement and w or b.
 std::string toFen(const Position& position);
+// The full six-field form that records and other programs write: "... w - - 0 1".
+std::string toFullFen(const Position& position);
 
 }  // namespace xq

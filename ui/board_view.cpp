@@ -51,7 +51,12 @@ void BoardView::setFlipped(bool flipped) {
 
 void BoardView::gameStarted(const Game& game) {
     pieceMoving_ = false;
-    setUpPieces(game.startPosition());
+    // A game read from a record starts with its history: its last position and last move show.
+    setUpPieces(game.board());
+    if (!game.moves().empty()) {
+        const Move last = game.moves().back().move;
+        showMarkers(moveFrom(last), moveTo(last));
+    }
 }
 
 void BoardView::setUpPieces(const Board& start) {

@@ -10,19 +10,26 @@ namespace xq {
 
 MoveRecord::MoveRecord(QPlainTextEdit* recordBox) : recordBox_(recordBox) {}
 
-void MoveRecord::gameStarted(const Game&) {
-    recordBox_->setPlainText(QStringLiteral("==开始=="));
+void MoveRecord::gameStarted(const Game& game) {
+    // A game read from a record starts with its moves already played.
+    QString text = QStringLiteral("==开始==");
+    for (int number = 1; number <= game.moveCount(); ++number) text += lineFor(game, number);
+    recordBox_->setPlainText(text);
+    scrollToEnd();
 }
 
-void MoveRecord::movePlayed(const Game& game, const PlayedMove& played) {
-    const int number = game.moveCount();
-    const std::string text = moveNotation(moveFrom(played.move), moveTo(played.move),
-                                          game.positionAt(number - 1), number);
-    // Each move is a line of its own, ended by a blank.
+void MoveRecord::movePlayed(const Game& game, const PlayedMove&) {
     recordBox_->moveCursor(QTextCursor::End);
-    recordBox_->insertPlainText(QLatin1Char('\n') + QString::fromStdString(text) +
-                                QLatin1Char(' '));
+    recordBox_->insertPlainText(lineFor(game, game.moveCount()));
     scrollToEnd();
+}
+
+QString MoveRecord::lineFor(const Game& game, int number) {
+    const Move move = game.moves()[number - 1].move;
+    const std::string text =
+        moveNotation(moveFrom(move), moveTo(move), game.positionAt(number - 1), number);
+    // Each move is a line of its own, ended by a blank.
+    return QLatin1Char('\n') + QString::fromStdString(text) + QLatin1Char(' ');
 }
 
 void MoveRecord::moveTakenBack(const Game&, const PlayedMove&) {

@@ -5,6 +5,7 @@
 #include "game/game.h"
 
 class QPlainTextEdit;
+class QString;
 
 namespace xq {
 
@@ -17,6 +18,8 @@ class MoveRecord : public GameListener {
     void moveTakenBack(const Game& game, const PlayedMove& undone) override;
 
   private:
+    // The line of the game's move `number` (1 for the first), with its line break before it.
+    static QString lineFor(const Game& game, int number);
     void scrollToEnd();
 
     QPlainTextEdit* recordBox_;
