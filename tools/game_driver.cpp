@@ -22,6 +22,7 @@
 #include "ui/computer_player.h"
 #include "ui/game_application.h"
 #include "ui/main_window.h"
+#include "ui/platform/qt_file_dialogs.h"
 #include "ui/platform/qt_message_presenter.h"
 #include "ui/platform/qt_sound_player.h"
 #include "ui/platform/sprite_board.h"
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     xq::QtSoundPlayer sounds;
     xq::QtMessagePresenter messages;
-    xq::GameApplication game(xq::WindowServices{sounds, messages});
+    xq::QtFileDialogs files;
+    xq::GameApplication game(xq::WindowServices{sounds, messages, files});
     const char* budget = std::getenv("XQ_DRIVER_BUDGET_MS");
     game.computer().capThinks(budget ? std::atoi(budget) : 1000, 0);
     game.loadMainWindow();

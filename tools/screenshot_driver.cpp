@@ -14,6 +14,7 @@
 #include "ui/game_application.h"
 #include "ui/game_controller.h"
 #include "ui/main_window.h"
+#include "ui/platform/qt_file_dialogs.h"
 #include "ui/platform/qt_message_presenter.h"
 #include "ui/platform/qt_sound_player.h"
 #include "ui/platform/sprite_board.h"
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     xq::QtSoundPlayer sounds;
     xq::QtMessagePresenter messages;
-    xq::GameApplication game(xq::WindowServices{sounds, messages});
+    xq::QtFileDialogs files;
+    xq::GameApplication game(xq::WindowServices{sounds, messages, files});
     game.loadMainWindow();
     xq::MainWindow* window = game.mainWindow();
     const bool takeBack = argc > 1 && QString::fromUtf8(argv[1]) == QStringLiteral("take-back");

@@ -95,6 +95,35 @@ void GameController::newGame() {
 
 void GameController::resetGame(bool flipped, bool computerRed, bool computerBlack,
                                const Board& start) {
+    prepareGame(flipped, computerRed, computerBlack);
+    // The clocks, the record and the board hear of the new game and set themselves up.
+    game_.start(start, Red);
+    startTurn();
+}
+
+bool GameController::continueRecordedGame(const Board& start, int side,
+                                          const std::vector<Move>& moves) {
+    if (retired_) return false;
+    // Tried on a scratch game first: a bad record leaves the game, and a running think, alone.
+    if (Game().start(start, side, moves) != -1) return false;
+    takeLevelFromButtons();
+    const FirstMoverChoice& choice = firstMoverChoices[firstChecked(setUp_.firstMover)];
+    prepareGame(choice.flipped, choice.computerRed, choice.computerBlack);
+    game_.start(start, side, moves);
+    // A record may end where the game is already decided: mate, stalemate or bare material,
+    // whatever its last move was.
+    GameResult result = game_.judge();
+    if (isMaterialDraw(game_.board())) result = {Outcome::Draw, EndReason::MaterialDraw};
+    if (result.isOver()) {
+        game_.end(result);
+        showResult(result);
+    }
+    startTurn();
+    showLevel();
+    return true;
+}
+
+void GameController::prepareGame(bool flipped, bool computerRed, bool computerBlack) {
     // Step 1. No think may read the boards or perform a move from here on.
     computer_.stop();
     started_ = true;
@@ -105,9 +134,6 @@ void GameController::resetGame(bool flipped, bool computerRed, bool computerBlac
     controls_.computerRed->setChecked(computerRed);
     controls_.computerBlack->setChecked(computerBlack);
     view_.setFlipped(flipped);
-    // The clocks, the record and the board hear of the new game and set themselves up.
-    game_.start(start, Red);
-    startTurn();
 }
 
 void GameController::startTurn() {
@@ -250,11 +276,14 @@ void GameController::retire() {
 
 void GameController::endGame(const GameResult& result) {
     game_.end(result);
-    const EndTexts texts = endTexts(result);
-    controls_.thinkingLabel->setText(QString::fromUtf8(texts.caption));
-    controls_.thinkingLabel->show();
+    showResult(result);
     startTurn();
-    messages_.showMessage(QString::fromUtf8(texts.message));
+    messages_.showMessage(QString::fromUtf8(endTexts(result).message));
+}
+
+void GameController::showResult(const GameResult& result) {
+    controls_.thinkingLabel->setText(QString::fromUtf8(endTexts(result).caption));
+    controls_.thinkingLabel->show();
 }
 
 }  // namespace xq

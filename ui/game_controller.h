@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "rules/board.h"
 
@@ -49,6 +50,11 @@ class GameController {
     void newGame();
     // Drops the game in progress without a trace and starts a new one with Red to move.
     void resetGame(bool flipped, bool computerRed, bool computerBlack, const Board& start);
+    // Goes on with a game read from a record: `moves` already played from `start`, under the
+    // set-up controls as "新建对局" reads them. A last position that is already decided shows
+    // its result, without a message, and play is over. False, with nothing changed, when a move
+    // is not legal in turn.
+    bool continueRecordedGame(const Board& start, int side, const std::vector<Move>& moves);
     // Hands the clocks to the side to move and lets the computer think when it plays that side;
     // once the game is over it only stops the clocks.
     void startTurn();
@@ -72,18 +78,24 @@ class GameController {
     int movesToTakeBack() const;
 
     Square selectedSquare() const { return selectedSquare_; }
+    // False in a window loaded afresh until a game is started in it.
+    bool showsGame() const { return started_ && !retired_; }
+    // True when the computer plays `side` (Red 1, Black 0) in the game on the board.
+    bool computerPlays(int side) const;
 
     // The window is going: the think ends at once and nothing of this game is handled here any
     // more, whatever events are still on their way.
     void retire();
 
   private:
+    // Everything a new game sets up before the game object starts it.
+    void prepareGame(bool flipped, bool computerRed, bool computerBlack);
     void takeLevelFromButtons();
     void showLevel();
     void startThink();
     void endGame(const GameResult& result);
+    void showResult(const GameResult& result);
     void updateTakeBackButton();
-    bool computerPlays(int side) const;
 
     Game& game_;
     BoardView& view_;

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "ui/game_application.h"
+#include "ui/platform/qt_file_dialogs.h"
 #include "ui/platform/qt_message_presenter.h"
 #include "ui/platform/qt_sound_player.h"
 
@@ -9,7 +10,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     xq::QtSoundPlayer sounds;
     xq::QtMessagePresenter messages;
-    xq::GameApplication game(xq::WindowServices{sounds, messages});
+    xq::QtFileDialogs files;
+    xq::GameApplication game(xq::WindowServices{sounds, messages, files});
     game.loadMainWindow();
     return app.exec();
 }

@@ -19,6 +19,7 @@
 #include "ui/platform/pictures.h"
 #include "ui/platform/skin.h"
 #include "ui/platform/sprite_board.h"
+#include "ui/record_actions.h"
 #include "ui/sprite_templates.h"
 #include "ui/window_design.h"
 
@@ -81,22 +82,46 @@ MainWindow::MainWindow(Game& game, WindowServices services, ComputerPlayer& comp
             [this](int x, int y) { controller_->onBoardPressed(x, y); });
     connect(board_, &SpriteBoard::autoMoveStopped, this,
             [this](int sprite) { controller_->onMoveFinished(sprite); });
+    records_ = std::make_unique<RecordActions>(game_, *controller_, computer_, services_.messages,
+                                               services_.files, this);
+    connectRecordCommands();
 
-    // The record first, so that a move is written down before its piece starts to slide.
-    for (GameListener* listener :
-         {static_cast<GameListener*>(clocks_.get()), static_cast<GameListener*>(record_.get()),
-          static_cast<GameListener*>(view_.get())})
-        game_.addListener(listener);
+    for (GameListener* listener : listeners()) game_.addListener(listener);
 
     onCreated();
 }
 
 MainWindow::~MainWindow() {
     controller_->retire();
-    for (GameListener* listener :
-         {static_cast<GameListener*>(clocks_.get()), static_cast<GameListener*>(record_.get()),
-          static_cast<GameListener*>(view_.get())})
-        game_.removeListener(listener);
+    for (GameListener* listener : listeners()) game_.removeListener(listener);
+}
+
+std::vector<GameListener*> MainWindow::listeners() const {
+    // The record first, so that a move is written down before its piece starts to slide.
+    return {clocks_.get(), record_.get(), view_.get(), records_.get()};
+}
+
+void MainWindow::connectRecordCommands() {
+    struct Command {
+        const char* button;
+        QKeySequence::StandardKey key;
+        void (RecordActions::*onButton)();
+        void (RecordActions::*onKey)();
+    };
+    // Ctrl+C and Ctrl+V leave a focused text box its own copy and paste.
+    const Command commands[] = {
+        {"保存棋谱", QKeySequence::Save, &RecordActions::save, &RecordActions::save},
+        {"打开棋谱", QKeySequence::Open, &RecordActions::open, &RecordActions::open},
+        {"复制棋谱", QKeySequence::Copy, &RecordActions::copy, &RecordActions::copyKey},
+        {"粘贴棋谱", QKeySequence::Paste, &RecordActions::paste, &RecordActions::pasteKey},
+    };
+    for (const Command& command : commands) {
+        connect(control<QPushButton>(command.button), &QPushButton::clicked, this,
+                [this, onButton = command.onButton] { (records_.get()->*onButton)(); });
+        auto* shortcut = new QShortcut(command.key, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, onKey = command.onKey] { (records_.get()->*onKey)(); });
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

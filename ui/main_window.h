@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "ui/platform/window_services.h"
 
@@ -20,8 +21,10 @@ class Clocks;
 class ComputerPlayer;
 class Game;
 class GameController;
+class GameListener;
 class MoveRecord;
 class PeriodTimer;
+class RecordActions;
 class SpriteBoard;
 
 class MainWindow : public QWidget {
@@ -40,6 +43,7 @@ class MainWindow : public QWidget {
     MoveRecord& moveRecord() { return *record_; }
     Clocks& clocks() { return *clocks_; }
     GameController& controller() { return *controller_; }
+    RecordActions& recordActions() { return *records_; }
     PeriodTimer* clockTimer(const char* name) const;
 
   signals:
@@ -54,6 +58,8 @@ class MainWindow : public QWidget {
     void buildControls();
     void registerSpriteTemplates();
     void onCreated();
+    void connectRecordCommands();
+    std::vector<GameListener*> listeners() const;
     template <typename T>
     T* control(const char* name) const;
 
@@ -65,6 +71,7 @@ class MainWindow : public QWidget {
     std::unique_ptr<MoveRecord> record_;
     std::unique_ptr<Clocks> clocks_;
     std::unique_ptr<GameController> controller_;
+    std::unique_ptr<RecordActions> records_;
 };
 
 }  // namespace xq

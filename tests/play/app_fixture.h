@@ -13,7 +13,7 @@ namespace xq::testing {
 
 class AppTest : public ::testing::Test {
   protected:
-    AppTest() : app(WindowServices{sounds, messages}, [this] { ++quits; }) {
+    AppTest() : app(WindowServices{sounds, messages, files}, [this] { ++quits; }) {
         app.computer().capThinks(60, 0);
         app.loadMainWindow();
     }
@@ -45,6 +45,7 @@ class AppTest : public ::testing::Test {
 
     RecordingSoundPlayer sounds;
     RecordingMessagePresenter messages;
+    AnsweringFileDialogs files;
     int quits = 0;
     GameApplication app;
 };

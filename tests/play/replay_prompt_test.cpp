@@ -128,10 +128,11 @@ class ProgramEndTest : public ::testing::Test {
 
     RecordingSoundPlayer sounds;
     RecordingMessagePresenter messages;
+    AnsweringFileDialogs files;
 };
 
 TEST_F(ProgramEndTest, notWantingToPlayEndsTheProgramWithExitCodeZero) {
-    GameApplication app(WindowServices{sounds, messages});
+    GameApplication app(WindowServices{sounds, messages, files});
     EXPECT_EQ(runUntilTheProgramEnds(
                   app,
                   [](ReplayPrompt* prompt) {
@@ -141,7 +142,7 @@ TEST_F(ProgramEndTest, notWantingToPlayEndsTheProgramWithExitCodeZero) {
 }
 
 TEST_F(ProgramEndTest, closingThePromptEndsTheProgram) {
-    GameApplication app(WindowServices{sounds, messages});
+    GameApplication app(WindowServices{sounds, messages, files});
     EXPECT_EQ(runUntilTheProgramEnds(app, [](ReplayPrompt* prompt) { prompt->close(); }), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(app.replayPrompt(), nullptr);

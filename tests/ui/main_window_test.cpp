@@ -70,6 +70,10 @@ const ExpectedControl expectedControls[] = {
     {"分组框4", "QGroupBox", {664, 504, 296, 160}, "操作功能区", Shown},
     {"悔棋", "QPushButton", {680, 528, 80, 32}, "悔棋", Shown},
     {"重开", "QPushButton", {776, 528, 80, 32}, "重开", Shown},
+    {"保存棋谱", "QPushButton", {680, 568, 80, 32}, "保存棋谱", Shown},
+    {"打开棋谱", "QPushButton", {776, 568, 80, 32}, "打开棋谱", Shown},
+    {"复制棋谱", "QPushButton", {680, 608, 80, 32}, "复制棋谱", Shown},
+    {"粘贴棋谱", "QPushButton", {776, 608, 80, 32}, "粘贴棋谱", Shown},
 };
 
 QString shownText(QWidget* widget) {
@@ -174,8 +178,9 @@ TEST(MainWindowLifetime, closingTheWindowWhileAPieceSlidesDestroysItAndKeepsTheG
     Game game;
     RecordingSoundPlayer sounds;
     RecordingMessagePresenter messages;
+    AnsweringFileDialogs files;
     ComputerPlayer computer;
-    auto* window = new MainWindow(game, WindowServices{sounds, messages}, computer);
+    auto* window = new MainWindow(game, WindowServices{sounds, messages, files}, computer);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("新建对局")),

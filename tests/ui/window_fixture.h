@@ -18,6 +18,7 @@
 #include "ui/computer_player.h"
 #include "ui/game_controller.h"
 #include "ui/main_window.h"
+#include "ui/platform/file_dialogs.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/period_timer.h"
 #include "ui/platform/sound_player.h"
@@ -37,9 +38,26 @@ class RecordingMessagePresenter : public MessagePresenter {
     std::vector<QString> shown;
 };
 
+// The player's answer to the file dialogs, given by the test: a path, or empty for a cancel.
+class AnsweringFileDialogs : public FileDialogs {
+  public:
+    QString saveRecordPath(QWidget*) override { return ask(); }
+    QString openRecordPath(QWidget*) override { return ask(); }
+    QString answer;
+    int asked = 0;
+
+  private:
+    QString ask() {
+        ++asked;
+        return answer;
+    }
+};
+
 class WindowTest : public ::testing::Test {
   protected:
-    WindowTest() : window(game, WindowServices{sounds, messages}, computer) { window.show(); }
+    WindowTest() : window(game, WindowServices{sounds, messages, files}, computer) {
+        window.show();
+    }
 
     template <typename T = QWidget>
     T* control(const char* name) {
@@ -66,6 +84,7 @@ class WindowTest : public ::testing::Test {
     Game game;
     RecordingSoundPlayer sounds;
     RecordingMessagePresenter messages;
+    AnsweringFileDialogs files;
     ComputerPlayer computer;
     MainWindow window;
 };

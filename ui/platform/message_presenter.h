@@ -1,4 +1,5 @@
-// The game's only messages: a game's result and a refused flip.
+// The game's only messages: a game's result, a refused flip, and a record that could not be
+// saved or read.
 #pragma once
 
 #include <QString>

@@ -2,6 +2,7 @@
 // ones) or by a test (recording fakes). They outlive every main window.
 #pragma once
 
+#include "ui/platform/file_dialogs.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/sound_player.h"
 
@@ -10,6 +11,7 @@ namespace xq {
 struct WindowServices {
     SoundPlayer& sounds;
     MessagePresenter& messages;
+    FileDialogs& files;
 };
 
 }  // namespace xq
