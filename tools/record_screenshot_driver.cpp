@@ -60,8 +60,10 @@ int main(int argc, char** argv) {
         QTimer::singleShot(StillForSnapMs, window, [] { say("done"); });
     };
     QTimer::singleShot(StillForSnapMs / 2, window, [&] {
-        // Two people, so that the opened game stands still for its picture.
+        // Two people, so that the opened game stands still for its picture; a game on the board
+        // behind the picker, as a player would have.
         button(window, "不用电脑")->click();
+        button(window, "新建对局")->click();
         button(window, "打开棋谱")->click();
         auto* picker = window->findChild<xq::GamePicker*>();
         if (!picker) return QTimer::singleShot(StillForSnapMs, window, snapOpened);

@@ -12,7 +12,7 @@ namespace xq {
 
 namespace {
 
-constexpr int PickerWidth = 560, PickerHeight = 360;
+constexpr int PickerWidth = 560, PickerHeight = 360, RowHeight = 26;
 const char* const columnTitles[] = {"红方", "黑方", "赛事", "结果"};
 
 QString tagText(const GameRecord& record, const char* name) {
@@ -71,7 +71,8 @@ void GamePicker::fillTable() {
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(RowHeight);
 
     int firstReadable = -1;
     for (int row = 0; row < static_cast<int>(games_.size()); ++row) {

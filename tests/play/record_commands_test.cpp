@@ -119,13 +119,14 @@ class RecordCommandsTest : public PlayTest {
     }
 
     GamePicker* picker() { return window.findChild<GamePicker*>(); }
+    // A press and release on the row; twice, as a person's double click arrives.
     void clickPickerRow(int row, bool twice = false) {
         QTableWidget& table = picker()->table();
         const QPoint point = table.visualRect(table.model()->index(row, 0)).center();
-        if (twice)
-            QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, point);
-        else
-            QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, point);
+        if (!twice) return;
+        QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseRelease(table.viewport(), Qt::LeftButton, {}, point);
     }
     void clickPickerButton(const char* name) {
         QTest::mouseClick(picker()->findChild<QAbstractButton*>(QString::fromUtf8(name)),
@@ -205,7 +206,8 @@ TEST_F(RecordCommandsTest, aCancelledDialogChangesNothing) {
 
 TEST_F(RecordCommandsTest, aPastedFenStartsThereWithFreshClocksAndTheComputerToMoveThinks) {
     pressNewGame();  // "我先走": the computer plays Black
-    for (int i = 0; i < 3; ++i) timer("下方时钟")->deliverTick(), timer("下方时钟1")->deliverTick();
+    for (int i = 0; i < 3; ++i) timer("上方时钟")->deliverTick(), timer("上方时钟1")->deliverTick();
+    ASSERT_EQ(clocks().redTotalSeconds(), 3);
     computer.capThinks(0, 0);  // the think surely still runs when it is looked at
     const char* afterCentralCannon =
         "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR b - - 0 1";
@@ -218,7 +220,8 @@ TEST_F(RecordCommandsTest, aPastedFenStartsThereWithFreshClocksAndTheComputerToM
     EXPECT_EQ(record(), QStringLiteral("==开始=="));
     expectSpritesAgreeWithBoard(game, view(), board());
     EXPECT_EQ(clocks().redStepSeconds() + clocks().redTotalSeconds(), 0);
-    EXPECT_TRUE(timer("上方时钟")->isRunning());  // Black's clocks stand above
+    EXPECT_TRUE(timer("下方时钟")->isRunning());  // Black's clocks run, Red's stand
+    EXPECT_FALSE(timer("上方时钟1")->isRunning());
     EXPECT_TRUE(computer.isThinking());
     EXPECT_TRUE(thinkingLabelShown());
     EXPECT_EQ(caption(), QStringLiteral("电脑思考中,请耐心等待..."));
