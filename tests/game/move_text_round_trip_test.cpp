@@ -35,7 +35,7 @@ struct Tally {
     int moves = 0;
     int chineseCrossCounts = 0;    // "一兵" .. "五兵": the record's 前兵 would fit two files
     int chineseOrderedByHand = 0;  // "前仕", "后相": two Advisors or Elephants set up on a file
-    int wxfOrdered = 0;            // "C+.5", "P-.4", "+ +.4"...: no plain file number
+    int wxfOrdered = 0;            // "C+.5", "P-.4", "++.4", "3+.2": no letter and file number
 };
 
 std::string recordText(Move move, const Board& board) {
