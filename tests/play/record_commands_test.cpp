@@ -85,6 +85,12 @@ class RecordCommandsTest : public PlayTest {
         click("粘贴棋谱");
     }
     QClipboard& clipboard() { return *QGuiApplication::clipboard(); }
+    // Ctrl and `key` on the window, as a player types them.
+    void pressControlAnd(Qt::Key key) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, key, Qt::ControlModifier);
+    }
 
     QPlainTextEdit* recordBox() { return control<QPlainTextEdit>("打谱框"); }
     QString record() { return recordBox()->toPlainText(); }
@@ -163,14 +169,15 @@ TEST_F(RecordCommandsTest, aSavedGameOpensAsTheSameGame) {
     expectSpritesAgreeWithBoard(game, view(), board());
 }
 
-TEST_F(RecordCommandsTest, aGameStartedWithBlackToMoveKeepsItsSideAndTheComputersName) {
+TEST_F(RecordCommandsTest, ctrlSAndCtrlOKeepAGameWithBlackToMoveAndTheComputersName) {
     newGameWith({"我先走"});
     pressPaste(QStringLiteral("rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR b"));
     waitForComputerMove();
     finishSlide();
     const Snapshot saved = snapshot();
     ASSERT_EQ(saved.startSide, Black);
-    pressSave(path("black-first.pgn"));
+    files.answer = path("black-first.pgn");
+    pressControlAnd(Qt::Key_S);
     const std::vector<RecordReading> games =
         readPgn(readFile(path("black-first.pgn")).toStdString());
     ASSERT_EQ(games.size(), 1u);
@@ -179,7 +186,7 @@ TEST_F(RecordCommandsTest, aGameStartedWithBlackToMoveKeepsItsSideAndTheComputer
 
     click("不用电脑");
     pressNewGame();
-    pressOpen(path("black-first.pgn"));
+    pressControlAnd(Qt::Key_O);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(snapshot(), saved);
 }
@@ -230,9 +237,7 @@ TEST_F(RecordCommandsTest, aPastedFenStartsThereWithFreshClocksAndTheComputerToM
 TEST_F(RecordCommandsTest, aPastedMoveListIsPlayedFromTheStartAndCanBeTakenBackToIt) {
     click("不用电脑");  // the set-up controls only: no game in this window yet
     clipboard().setText(QStringLiteral("1. 炮二平五 马８进７ 2. 马二进三"));
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+    pressControlAnd(Qt::Key_V);
 
     ASSERT_TRUE(messages.shown.empty()) << messages.shown[0].toStdString();
     EXPECT_EQ(game.moveCount(), 3);
