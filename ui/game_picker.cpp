@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/platform/skin.h"
+#include "ui/record_errors.h"
 
 namespace xq {
 
@@ -86,9 +87,7 @@ void GamePicker::fillTable() {
             if (!game.ok) {
                 // Marked, and its fault at hand: picking it shows the fault instead.
                 item->setForeground(QColor(0x8d, 0x78, 0x60));
-                item->setToolTip(QStringLiteral("第%1行: %2")
-                                     .arg(game.error.line)
-                                     .arg(QString::fromStdString(game.error.message)));
+                item->setToolTip(recordErrorText(game.error));
             }
             table_->setItem(row, column, item);
         }

@@ -13,6 +13,7 @@
 #include "ui/platform/file_dialogs.h"
 #include "ui/platform/focused_text_box.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/record_errors.h"
 
 namespace xq {
 
@@ -24,11 +25,6 @@ constexpr qint64 LargestRecordFile = 64 * 1024 * 1024;
 // Tags that the writer makes from the game itself.
 bool writtenFromTheGame(const std::string& name) {
     return name == "FEN" || name == "Format" || name == "Result";
-}
-
-QString lineAndMessage(const RecordError& error) {
-    const QString message = QString::fromStdString(error.message);
-    return error.line > 0 ? QStringLiteral("第%1行,%2").arg(error.line).arg(message) : message;
 }
 
 std::string resultOf(const GameResult& result) {
@@ -117,7 +113,7 @@ void RecordActions::open() {
 void RecordActions::openGameOfFile(const RecordReading& reading, const QString& fileName) {
     if (!reading.ok) {
         messages_.showMessage(
-            QStringLiteral("无法读取棋谱文件 %1:%2").arg(fileName, lineAndMessage(reading.error)));
+            QStringLiteral("无法读取棋谱文件 %1:%2").arg(fileName, recordErrorText(reading.error)));
         return;
     }
     load(reading.record);
@@ -138,7 +134,7 @@ void RecordActions::paste() {
     const RecordReading reading = readRecordText(text.toStdString());
     if (!reading.ok) {
         messages_.showMessage(
-            QStringLiteral("无法读取粘贴的棋谱:%1").arg(lineAndMessage(reading.error)));
+            QStringLiteral("无法读取粘贴的棋谱:%1").arg(recordErrorText(reading.error)));
         return;
     }
     load(reading.record);
