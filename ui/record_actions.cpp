@@ -52,14 +52,14 @@ RecordActions::RecordActions(Game& game, GameController& controller, const Compu
       files_(files),
       window_(window) {}
 
-bool RecordActions::gameShown() const {
+bool RecordActions::gameOnBoard() {
     if (controller_.showsGame()) return true;
     messages_.showMessage(QStringLiteral("棋盘上还没有对局,请先新建对局"));
     return false;
 }
 
 void RecordActions::save() {
-    if (!gameShown()) return;
+    if (!gameOnBoard()) return;
     const QString path = files_.saveRecordPath(window_);
     if (path.isEmpty()) return;
     const std::string text = writePgn(currentRecord(), Notation::Chinese);
@@ -120,7 +120,7 @@ void RecordActions::openGameOfFile(const RecordReading& reading, const QString& 
 }
 
 void RecordActions::copy() {
-    if (!gameShown()) return;
+    if (!gameOnBoard()) return;
     const std::string text = writePgn(currentRecord(), Notation::Chinese);
     QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), text.size()));
 }

@@ -48,7 +48,8 @@ class RecordActions : public GameListener {
     void moveTakenBack(const Game&, const PlayedMove&) override { readResult_.clear(); }
 
   private:
-    bool gameShown() const;
+    // True when the board shows a game; says so in the message box when it does not.
+    bool gameOnBoard();
     void openGameOfFile(const RecordReading& reading, const QString& fileName);
     // Goes on with the record's game; true when it stands on the board.
     bool load(const GameRecord& record);

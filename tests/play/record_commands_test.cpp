@@ -201,6 +201,16 @@ TEST_F(RecordCommandsTest, aFileThatCannotBeWrittenIsSaidAndTheGameGoesOn) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(RecordCommandsTest, beforeAnyGameNothingIsSavedOrCopied) {
+    clipboard().setText(QStringLiteral("kept"));
+    click("保存棋谱");
+    click("复制棋谱");
+    EXPECT_EQ(files.asked, 0);
+    EXPECT_EQ(clipboard().text(), QStringLiteral("kept"));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0], QStringLiteral("棋盘上还没有对局,请先新建对局"));
+}
+
 TEST_F(RecordCommandsTest, aCancelledDialogChangesNothing) {
     playAnOpeningBetweenTwoPeople();
     const Snapshot before = snapshot();
