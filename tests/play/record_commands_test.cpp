@@ -191,6 +191,31 @@ TEST_F(RecordCommandsTest, ctrlSAndCtrlOKeepAGameWithBlackToMoveAndTheComputersN
     EXPECT_EQ(snapshot(), saved);
 }
 
+TEST_F(RecordCommandsTest, aGameReadKeepsItsNamesAndItsResultUntilItGoesOn) {
+    click("不用电脑");
+    pressOpen(writeFile("resigned.pgn", QByteArrayLiteral("[Event \"第一轮\"]\n[Red \"甲\"]\n"
+                                                          "[Black \"乙\"]\n[Result \"1-0\"]\n\n"
+                                                          "1. 炮二平五 马８进７ 1-0\n")));
+    ASSERT_EQ(game.moveCount(), 2);
+    EXPECT_FALSE(game.gameOver());  // Black resigned: nothing on the board decides it
+    auto savedAgain = [&] {
+        pressSave(path("again.pgn"));
+        const std::vector<RecordReading> games = readPgn(readFile(path("again.pgn")).toStdString());
+        return games.size() == 1 ? games[0].record : GameRecord{};
+    };
+    GameRecord record = savedAgain();
+    EXPECT_EQ(record.tag("Red"), "甲");
+    EXPECT_EQ(record.tag("Black"), "乙");
+    EXPECT_EQ(record.tag("Event"), "第一轮");
+    EXPECT_EQ(record.result, "1-0");
+
+    pressMove(at("h9"), at("g7"));  // 马二进三: the game goes on, and its end is open again
+    finishSlide();
+    record = savedAgain();
+    EXPECT_EQ(record.tag("Red"), "甲");
+    EXPECT_EQ(record.result, "*");
+}
+
 TEST_F(RecordCommandsTest, aFileThatCannotBeWrittenIsSaidAndTheGameGoesOn) {
     playAnOpeningBetweenTwoPeople();
     const Snapshot before = snapshot();
