@@ -74,6 +74,21 @@ bool isChineseMoveShape(const std::u32string& points, std::size_t at) {
     return at + 4 <= points.size() && isMoveVerb(points[at + 2]) && isMoveNumeral(points[at + 3]);
 }
 
+// Up to four characters that begin like a Chinese move: a verb among them ("马８进"), or a piece
+// alone or followed by a numeral ("马", "马８"), or 前 中 后 and a piece ("前炮"). Not "象棋网".
+bool isCutChineseMove(const std::u32string& points, std::size_t at) {
+    const std::size_t length = points.size() - at;
+    if (length == 0 || length > 4) return false;
+    for (std::size_t i = at; i < points.size(); ++i)
+        if (isMoveVerb(points[i])) return true;
+    if (!beginsChineseMove(points[at])) return false;
+    if (length == 1) return true;
+    const char32_t second = points[at + 1];
+    const bool order =
+        std::u32string_view(U"前中后後").find(points[at]) != std::u32string_view::npos;
+    return isMoveNumeral(second) || (order && beginsChineseMove(second));
+}
+
 // A word with ASCII letters that looks like an ICCS ("h2e2", "H2-E2") or WXF ("C2.5", "+C-1",
 // "Ｃ２＝５") move, or a cut piece of one.
 bool isLatinMoveShape(const std::u32string& points) {
@@ -321,25 +336,26 @@ void Scanner::word(std::string_view text, int number) {
         ended_ = true;
         return;
     }
-    // A move number: "1.", "1...", "12．", "1、", a number alone; a move may be glued to it.
+    // A move number: "1.", "1...", "12．", "1、", a number alone, one written twice ("3.3."); a
+    // move may be glued to it.
     std::size_t at = 0;
-    bool numbered = false;
-    while (at < text.size()) {
-        int length = 0;
-        if (!isDigit(codePointAt(text, at, length))) break;
-        at += length;
-        numbered = true;
-    }
-    if (numbered) {
+    for (;;) {
+        const std::size_t numberStart = at;
+        while (at < text.size()) {
+            int length = 0;
+            if (!isDigit(codePointAt(text, at, length))) break;
+            at += length;
+        }
+        if (at == numberStart) break;
+        hasMoveText_ = true;
         while (at < text.size()) {
             int length = 0;
             const char32_t c = codePointAt(text, at, length);
             if (c != '.' && c != U'．' && c != U'…' && c != U'、' && c != U'：' && c != ':') break;
             at += length;
         }
-        hasMoveText_ = true;
-        text.remove_prefix(at);
     }
+    text.remove_prefix(at);
     // The dots of "1. ... 马８进７" or "5 ... h9g7", written apart from the number.
     if (text.find_first_not_of(".") == std::string_view::npos || text == "…" || text == "……")
         return;
@@ -378,10 +394,7 @@ void Scanner::moveWord(std::string_view text, int number) {
         if (at < points.size()) {
             // A cut move ("马８") or one that is mistyped is still a move to report; other text
             // is decoration.
-            const bool moveLike = !moves.empty() || beginsChineseMove(points[at]) ||
-                                  (points.size() - at <= 4 &&
-                                   std::any_of(points.begin() + static_cast<std::ptrdiff_t>(at),
-                                               points.end(), isMoveVerb));
+            const bool moveLike = !moves.empty() || isCutChineseMove(points, at);
             if (moveLike)
                 moves.push_back(text.substr(offsets[at]));
             else
