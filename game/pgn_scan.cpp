@@ -58,6 +58,11 @@ bool isMoveNumeral(char32_t c) {
     }
 }
 
+// What follows a move number: "1.", "1...", "1．", "1…", "1、", "1:".
+bool isNumberMark(char32_t c) {
+    return c == '.' || c == U'．' || c == U'…' || c == U'、' || c == U'：' || c == ':';
+}
+
 bool isMoveVerb(char32_t c) {
     return c == U'进' || c == U'退' || c == U'平' || c == U'進';
 }
@@ -351,7 +356,7 @@ void Scanner::word(std::string_view text, int number) {
         while (at < text.size()) {
             int length = 0;
             const char32_t c = codePointAt(text, at, length);
-            if (c != '.' && c != U'．' && c != U'…' && c != U'、' && c != U'：' && c != ':') break;
+            if (!isNumberMark(c)) break;
             at += length;
         }
     }
@@ -385,9 +390,18 @@ void Scanner::moveWord(std::string_view text, int number) {
         else
             junk = true;
     } else {
-        // Chinese moves are four characters each, and may be glued: split the run into fours.
+        // Chinese moves are four characters each, and may be glued, to each other and to move
+        // numbers ("1.炮二平五马８进７2.马二进三"): split the run into fours.
         std::size_t at = 0;
-        while (isChineseMoveShape(points, at)) {
+        for (;;) {
+            std::size_t next = at;
+            while (next < points.size() && isDigit(points[next])) ++next;
+            if (next > at && next < points.size() && isNumberMark(points[next])) {
+                while (next < points.size() && isNumberMark(points[next])) ++next;
+                at = next;
+                continue;
+            }
+            if (!isChineseMoveShape(points, at)) break;
             moves.push_back(text.substr(offsets[at], offsets[at + 4] - offsets[at]));
             at += 4;
         }
