@@ -96,13 +96,20 @@ bool isCutChineseMove(const std::u32string& points, std::size_t at) {
 
 // A word with ASCII letters that looks like an ICCS ("h2e2", "H2-E2") or WXF ("C2.5", "+C-1",
 // "Ｃ２＝５") move, or a cut piece of one.
-bool isLatinMoveShape(const std::u32string& points) {
+// The word in ASCII, full-width forms turned into their ASCII letters; empty when it holds any
+// other character.
+std::string asciiForm(const std::u32string& points) {
     std::string ascii;
     for (char32_t c : points) {
         if (c >= U'！' && c <= U'～') c = c - U'！' + '!';
-        if (c > 127) return false;
+        if (c > 127) return "";
         ascii += static_cast<char>(c);
     }
+    return ascii;
+}
+
+bool isLatinMoveShape(const std::u32string& points) {
+    const std::string ascii = asciiForm(points);
     if (ascii.size() < 2 || ascii.size() > 6) return false;
     bool letter = false, digit = false;
     for (char c : ascii) {
@@ -115,6 +122,17 @@ bool isLatinMoveShape(const std::u32string& points) {
             return false;
     }
     return letter && digit;
+}
+
+// The WXF moves of Pawns that name no letter: "3+.4", "33.4", "7-+1", "++.5", "--+1".
+bool isLetterlessWxfShape(const std::u32string& points) {
+    const std::string ascii = asciiForm(points);
+    if (ascii.size() != 4) return false;
+    const auto sign = [](char c) { return c == '+' || c == '-'; };
+    const auto digit = [](char c) { return c >= '1' && c <= '9'; };
+    const auto action = [](char c) { return c == '+' || c == '-' || c == '=' || c == '.'; };
+    return (digit(ascii[0]) || sign(ascii[0])) && (digit(ascii[1]) || sign(ascii[1])) &&
+           action(ascii[2]) && digit(ascii[3]);
 }
 
 bool isSeparatorLine(std::string_view body) {
@@ -196,6 +214,16 @@ bool isCleanTagLine(std::string_view body) {
         ++tags;
     }
     return tags > 0;
+}
+
+bool isLetterlessWxf(std::string_view text) {
+    std::u32string points;
+    for (std::size_t i = 0; i < text.size() && points.size() <= 4;) {
+        int length = 0;
+        points.push_back(codePointAt(text, i, length));
+        i += length;
+    }
+    return isLetterlessWxfShape(points);
 }
 
 class Scanner {
@@ -342,23 +370,26 @@ void Scanner::word(std::string_view text, int number) {
         return;
     }
     // A move number: "1.", "1...", "12．", "1、", a number alone, one written twice ("3.3."); a
-    // move may be glued to it.
+    // move may be glued to it. Digits followed by anything else begin a WXF move ("7-+1").
     std::size_t at = 0;
     for (;;) {
-        const std::size_t numberStart = at;
-        while (at < text.size()) {
+        std::size_t next = at;
+        while (next < text.size()) {
             int length = 0;
-            if (!isDigit(codePointAt(text, at, length))) break;
-            at += length;
+            if (!isDigit(codePointAt(text, next, length))) break;
+            next += length;
         }
-        if (at == numberStart) break;
+        if (next == at) break;
+        const std::size_t digitsEnd = next;
+        while (next < text.size()) {
+            int length = 0;
+            if (!isNumberMark(codePointAt(text, next, length))) break;
+            next += length;
+        }
+        if (next == digitsEnd && next < text.size()) break;
+        if (at == 0 && next < text.size() && isLetterlessWxf(text)) break;  // "33.4"
         hasMoveText_ = true;
-        while (at < text.size()) {
-            int length = 0;
-            const char32_t c = codePointAt(text, at, length);
-            if (!isNumberMark(c)) break;
-            at += length;
-        }
+        at = next;
     }
     text.remove_prefix(at);
     // The dots of "1. ... 马８进７" or "5 ... h9g7", written apart from the number.
@@ -384,8 +415,8 @@ void Scanner::moveWord(std::string_view text, int number) {
 
     std::vector<std::string_view> moves;
     bool junk = false;
-    if (latin) {
-        if (isLatinMoveShape(points))
+    if (latin || isLetterlessWxfShape(points)) {
+        if (!latin || isLatinMoveShape(points))
             moves.push_back(text);
         else
             junk = true;
