@@ -1,4 +1,5 @@
-// Any bytes as a record file: decoded, read as PGN and as pasted text, without fault. Every game
+// Any bytes as a record file: read as they are, then decoded, read as PGN and as pasted text,
+// without fault. Every game
 // read is legal move by move, and written in each notation it reads back as the same game.
 #include <cstdint>
 #include <cstdlib>
@@ -36,6 +37,9 @@ void checkGame(const xq::GameRecord& record) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // The readers take any bytes, UTF-8 or not, without fault.
+    for (const xq::RecordReading& game : xq::readPgn(bytes))
+        if (game.ok) checkGame(game.record);
     std::string text, error;
     if (!xq::decodeRecordBytes(bytes, text, error)) {
         check(!error.empty());
