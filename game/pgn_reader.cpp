@@ -25,6 +25,24 @@ void playOn(Position& position, Move move) {
     position.sideToMove ^= 1;
 }
 
+// Does `text` name, as moveText writes it, a move that the piece's rule allows but that leaves
+// the mover's own King attacked? Then that is the reason to give.
+bool namesMoveIntoCheck(std::string_view text, const Board& board, int side) {
+    std::string plain;  // ICCS is also read as "E2-A2"
+    for (char c : text)
+        if (c != '-' || text.size() != 5) plain += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    MoveList list;
+    generateMoves(side, board, list);
+    for (Move move : list) {
+        if (!leavesKingAttacked(side, board, move)) continue;
+        for (Notation notation : {Notation::Iccs, Notation::Chinese, Notation::Wxf}) {
+            const std::string written = moveText(notation, move, board);
+            if (written == text || written == plain) return true;
+        }
+    }
+    return false;
+}
+
 // Reads the game's moves in turn from `position`, which ends as the position after the last one
 // read; `moves` holds every move read. False with `error` at the first move that is not read.
 bool replay(const ScannedGame& game, Position& position, std::vector<Move>& moves,
@@ -40,6 +58,8 @@ bool replay(const ScannedGame& game, Position& position, std::vector<Move>& move
         if (reading.ok() && !isLegalMove(position.sideToMove, position.board, reading.move))
             reading.error = "the move named so is not legal here";
         if (!reading.ok()) {
+            if (namesMoveIntoCheck(word.text, position.board, position.sideToMove))
+                reading.error = "it leaves the mover's own King attacked";
             error = {word.line, moveError(i + 1, word.text, reading.error)};
             return false;
         }

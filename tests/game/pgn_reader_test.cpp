@@ -224,7 +224,9 @@ const ErrorCase errorCases[] = {
     {"AMoveThatNamesNoLegalMove", "1. h2e2 h9g7 2. h2h5", 1, "move 3 'h2h5': "},
     {"AMoveThatLeavesTheMoversKingAttacked",
      "[FEN \"3kr4/9/9/9/9/9/9/9/4R4/4K4 w - - 0 1\"]\n\n1. e1e2 d9d8\n2. e2a2 d8d9\n", 4,
-     "move 3 'e2a2': "},
+     "move 3 'e2a2': it leaves the mover's own King attacked"},
+    {"AMoveIntoCheckWrittenInUpperCase", "[FEN \"3kr4/9/9/9/9/9/9/9/4R4/4K4 w - - 0 1\"]\n1. E1-A1",
+     2, "move 1 'E1-A1': it leaves the mover's own King attacked"},
     {"AFenWithoutABlackKing", "[Event \"x\"]\n[FEN \"3r5/9/9/9/9/9/9/9/9/4K4 w - - 0 1\"]\nf0f1", 2,
      "FEN '3r5/9/9/9/9/9/9/9/9/4K4 w - - 0 1': Black King is missing"},
     {"AFenWithoutARedKing", "[FEN \"4k4/9/9/9/9/9/9/9/9/4R4 w\"]\n", 1,
@@ -260,7 +262,7 @@ TEST(PgnErrorsChinese, aMoveThatLeavesTheKingAttackedIsRefusedWithItsNumber) {
     ASSERT_EQ(games.size(), 1u);
     ASSERT_FALSE(games[0].ok);
     EXPECT_EQ(games[0].error.line, 3);
-    EXPECT_EQ(games[0].error.message.rfind("move 3 '车五平九': ", 0), 0u) << games[0].error.message;
+    EXPECT_EQ(games[0].error.message, "move 3 '车五平九': it leaves the mover's own King attacked");
 }
 
 // Ten megabytes, in several shapes, each read in well under a second per megabyte: no step may
