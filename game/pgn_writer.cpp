@@ -103,12 +103,14 @@ class Wrapper {
 }  // namespace
 
 std::string writePgn(const GameRecord& record, Notation notation) {
+    const std::string normalized = pgn::normalizeResult(record.result);
+    const std::string result = normalized.empty() ? std::string("*") : normalized;
     std::string out;
     for (const StandardTag& tag : standardTags) {
         const std::string value = record.tag(tag.name);
         writeTag(out, tag.name, value.empty() ? tag.unknown : value);
     }
-    writeTag(out, "Result", record.result.empty() ? "*" : record.result);
+    writeTag(out, "Result", result);
     if (record.start.board != startFull || record.start.sideToMove != Red)
         writeTag(out, "FEN", toFullFen(record.start));
     writeTag(out, "Format", formatName(notation));
@@ -133,7 +135,7 @@ std::string writePgn(const GameRecord& record, Notation notation) {
         board[moveFrom(move)] = 0;
         side ^= 1;
     }
-    wrapper.add(record.result.empty() ? "*" : record.result);
+    wrapper.add(result);
     out += "\n";
     return out;
 }

@@ -2,6 +2,7 @@
 // byte order mark allowed, UTF-16 with its mark too), then GB18030 (which covers GBK and GB2312)
 // and Big5 through glibc's iconv. When both of these convert, the one that yields more of the
 // characters records are written in wins: Big5 bytes often read as GB18030 too, as nonsense.
+// UTF-8 with a few stray bytes competes too, those bytes replaced.
 #include <iconv.h>
 
 #include <cerrno>
@@ -92,6 +93,25 @@ bool convert(std::string_view bytes, const char* encoding, std::string& out, std
     return ok;
 }
 
+// `bytes` as UTF-8, each byte that begins no valid sequence replaced by U+FFFD and counted.
+std::string lossyUtf8(std::string_view bytes, std::size_t& strayBytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    strayBytes = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        int length = 0;
+        const char32_t c = pgn::codePointAt(bytes, at, length);
+        if (c == U'\uFFFD' && length == 1) {
+            out += "\xEF\xBF\xBD";
+            ++strayBytes;
+        } else {
+            out.append(bytes.substr(at, static_cast<std::size_t>(length)));
+        }
+        at += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
 // How many characters of the record notation and its result words the text holds.
 int recordCharacters(std::string_view utf8) {
     static constexpr std::u32string_view notation =
@@ -170,6 +190,13 @@ bool decodeRecordBytes(std::string_view bytes, std::string& utf8, std::string& e
             bestScore = score;
             best = std::move(text);
         }
+    }
+    // UTF-8 with a few stray bytes (a name typed in another encoding): those become U+FFFD.
+    std::size_t strayBytes = 0;
+    std::string lossy = lossyUtf8(bytes, strayBytes);
+    if (strayBytes <= 16 + bytes.size() / 1000 && recordCharacters(lossy) > bestScore) {
+        bestScore = recordCharacters(lossy);
+        best = std::move(lossy);
     }
     if (bestScore < 0) {
         error = "line " + std::to_string(lineAt(bytes, valid)) +

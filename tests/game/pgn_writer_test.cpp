@@ -78,6 +78,16 @@ TEST(PgnWriter, writesAFenTagOnlyWhenTheGameDidNotStartFromTheFullLayoutWithRedT
     EXPECT_NE(handicap.find("\n\n*\n"), std::string::npos) << "no moves: the result alone";
 }
 
+TEST(PgnWriter, writesAResultGivenInChineseAsItsPgnToken) {
+    GameRecord record = recordOf("startpos", "h2e2");
+    record.result = "黑胜";
+    const std::string text = writePgn(record, Notation::Iccs);
+    EXPECT_NE(text.find("[Result \"0-1\"]"), std::string::npos) << text;
+    EXPECT_NE(text.find("1. h2e2 0-1\n"), std::string::npos) << text;
+    record.result = "nonsense";
+    EXPECT_NE(writePgn(record, Notation::Iccs).find("1. h2e2 *\n"), std::string::npos);
+}
+
 TEST(PgnWriter, keepsTheRecordsOtherTagsAndEscapesQuotes) {
     GameRecord record = recordOf("startpos", "");
     record.setTag("Opening", "中炮 \"急进\" \\ 变");

@@ -74,6 +74,12 @@ TEST(RecordEncoding, aFileCutInTheMiddleOfACharacterKeepsWhatCameBefore) {
     EXPECT_EQ(cut, whole.substr(0, whole.find("卒７进１ 1-0")));
 }
 
+TEST(RecordEncoding, utf8WithAFewStrayBytesKeepsItsText) {
+    // A name typed in Latin-1 (é) in a UTF-8 record.
+    const std::string bytes = "[Red \"Ren\xE9\"]\n1. 炮二平五 马８进７\n";
+    EXPECT_EQ(decoded(bytes), "[Red \"Ren\uFFFD\"]\n1. 炮二平五 马８进７\n");
+}
+
 TEST(RecordEncoding, binaryJunkIsRefusedWithALine) {
     std::string junk;
     std::uint32_t x = 12345;
