@@ -29,5 +29,7 @@ int commandEval(const Args& args);
 int commandThink(const Args& args);
 int commandBench(const Args& args);
 int commandNotation(const Args& args);
+int commandReplay(const Args& args);
+int commandPgn(const Args& args);
 
 }  // namespace xq::tool
