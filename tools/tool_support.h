@@ -29,5 +29,6 @@ int commandEval(const Args& args);
 int commandThink(const Args& args);
 int commandBench(const Args& args);
 int commandNotation(const Args& args);
+int commandSelfPlay(const Args& args);
 
 }  // namespace xq::tool

@@ -6,6 +6,7 @@
 //   xq-tool think FEN START MAX   fixed-depth think: one line per iteration, then the move
 //   xq-tool bench [DEPTH]         fixed-depth think on the built-in positions; node signature
 //   xq-tool notation FEN FROM TO NUMBER   the move record's text for one move (UTF-8)
+//   xq-tool selfplay GAMES DEPTH [SEED]   the engine against itself, judged by the game's rules
 // Errors go to stderr with exit code 2 and nothing on stdout.
 #include <string>
 
@@ -14,7 +15,8 @@
 using namespace xq::tool;
 
 int main(int argc, char** argv) {
-    if (argc < 2) return fail("usage: xq-tool perft|divide|moves|eval|think|bench|notation ...");
+    if (argc < 2)
+        return fail("usage: xq-tool perft|divide|moves|eval|think|bench|notation|selfplay ...");
     const std::string command = argv[1];
     const Args args(argv + 2, argv + argc);
     if (command == "perft") return commandPerft(args, false);
@@ -24,5 +26,6 @@ int main(int argc, char** argv) {
     if (command == "think") return commandThink(args);
     if (command == "bench") return commandBench(args);
     if (command == "notation") return commandNotation(args);
+    if (command == "selfplay") return commandSelfPlay(args);
     return fail("unknown command '" + command + "'");
 }
