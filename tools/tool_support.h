@@ -31,5 +31,6 @@ int commandBench(const Args& args);
 int commandNotation(const Args& args);
 int commandReplay(const Args& args);
 int commandPgn(const Args& args);
+int commandSelfPlay(const Args& args);
 
 }  // namespace xq::tool

@@ -13,6 +13,7 @@
 //                                 position), or game N error line L: reason; exit 2 if any failed
 //   xq-tool pgn --write chinese|iccs|wxf FILE   the games written again in that notation
 // Record files may be UTF-8, GB18030/GBK or Big5; "-" reads standard input.
+//   xq-tool selfplay GAMES DEPTH [SEED]   the engine against itself, judged by the game's rules
 // Errors go to stderr with exit code 2 and nothing on stdout.
 #include <string>
 
@@ -22,7 +23,8 @@ using namespace xq::tool;
 
 int main(int argc, char** argv) {
     if (argc < 2)
-        return fail("usage: xq-tool perft|divide|moves|eval|think|bench|notation|replay|pgn ...");
+        return fail(
+            "usage: xq-tool perft|divide|moves|eval|think|bench|notation|replay|pgn|selfplay ...");
     const std::string command = argv[1];
     const Args args(argv + 2, argv + argc);
     if (command == "perft") return commandPerft(args, false);
@@ -34,5 +36,6 @@ int main(int argc, char** argv) {
     if (command == "notation") return commandNotation(args);
     if (command == "replay") return commandReplay(args);
     if (command == "pgn") return commandPgn(args);
+    if (command == "selfplay") return commandSelfPlay(args);
     return fail("unknown command '" + command + "'");
 }
