@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "game/game.h"
 #include "game/game_record.h"
 #include "tools/tool_support.h"
 
@@ -72,6 +73,43 @@ int commandReplay(const Args& args) {
         std::fprintf(stderr, "%s\n", reading.error.message.c_str());
         return UsageError;
     }
+    return 0;
+}
+
+int commandAdjudicate(const Args& args) {
+    if (args.size() > 1) return fail("usage: xq-tool adjudicate [FEN] < moves");
+    Position position;
+    std::string error;
+    if (!readPosition(args.empty() ? "startpos" : args[0], position, error)) return fail(error);
+    std::string text;
+    if (!readRecordFile("-", text, error)) return fail(error);
+
+    const MoveListReading reading = readMoveList(text, position);
+    Game game;
+    game.start(position.board, position.sideToMove);
+    for (const Move move : reading.moves) {
+        game.play(move);
+        const EndlessVerdict verdict = judgeEndless(game.history(), game.startSide());
+        if (verdict == EndlessVerdict::None) continue;
+        GameResult result{Outcome::Draw, EndReason::Repetition};
+        if (verdict == EndlessVerdict::RedCheckedPerpetually)
+            result = {Outcome::BlackWins, EndReason::PerpetualCheck};
+        else if (verdict == EndlessVerdict::BlackCheckedPerpetually)
+            result = {Outcome::RedWins, EndReason::PerpetualCheck};
+        else if (verdict == EndlessVerdict::MoveLimitDraw)
+            result = {Outcome::Draw, EndReason::MoveLimit};
+        const char* token = result.outcome == Outcome::RedWins     ? "1-0"
+                            : result.outcome == Outcome::BlackWins ? "0-1"
+                                                                   : "1/2-1/2";
+        std::printf("result %s reason %s ply %d\n", token,
+                    std::string(endReasonText(result)).c_str(), game.moveCount());
+        return 0;
+    }
+    if (!reading.ok) {
+        std::fprintf(stderr, "%s\n", reading.error.message.c_str());
+        return UsageError;
+    }
+    std::printf("result * ply %d\n", game.moveCount());
     return 0;
 }
 

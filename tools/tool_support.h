@@ -32,5 +32,6 @@ int commandNotation(const Args& args);
 int commandReplay(const Args& args);
 int commandPgn(const Args& args);
 int commandSelfPlay(const Args& args);
+int commandAdjudicate(const Args& args);
 
 }  // namespace xq::tool

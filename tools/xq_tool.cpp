@@ -13,6 +13,9 @@
 //                                 position), or game N error line L: reason; exit 2 if any failed
 //   xq-tool pgn --write chinese|iccs|wxf FILE   the games written again in that notation
 // Record files may be UTF-8, GB18030/GBK or Big5; "-" reads standard input.
+//   xq-tool adjudicate [FEN] < MOVES   moves read as replay reads them; at the first ply where
+//                                 the repetition rule or the move limit ends the game,
+//                                 "result R reason TEXT ply N"; else "result * ply N"
 //   xq-tool selfplay GAMES DEPTH [SEED]   the engine against itself, judged by the game's rules
 // Errors go to stderr with exit code 2 and nothing on stdout.
 #include <string>
@@ -24,7 +27,8 @@ using namespace xq::tool;
 int main(int argc, char** argv) {
     if (argc < 2)
         return fail(
-            "usage: xq-tool perft|divide|moves|eval|think|bench|notation|replay|pgn|selfplay ...");
+            "usage: xq-tool "
+            "perft|divide|moves|eval|think|bench|notation|replay|pgn|adjudicate|selfplay ...");
     const std::string command = argv[1];
     const Args args(argv + 2, argv + argc);
     if (command == "perft") return commandPerft(args, false);
@@ -36,6 +40,7 @@ int main(int argc, char** argv) {
     if (command == "notation") return commandNotation(args);
     if (command == "replay") return commandReplay(args);
     if (command == "pgn") return commandPgn(args);
+    if (command == "adjudicate") return commandAdjudicate(args);
     if (command == "selfplay") return commandSelfPlay(args);
     return fail("unknown command '" + command + "'");
 }

@@ -88,6 +88,21 @@ if(PART STREQUAL "iccs")
   run(CODE 2 ARGS pgn --write klingon ${WORK}/good.pgn ERR_MATCHES "chinese, iccs or wxf")
   run(CODE 2 ARGS pgn ERR_MATCHES "usage")
   run(CODE 2 ARGS pgn --write ERR_MATCHES "usage")
+
+  # adjudicate: the first ply at which the repetition rule or the move limit ends the game.
+  set(chariot "5k3/9/2n6/9/9/9/9/9/9/3K4R w")
+  set(checks "i0i9 f9f8 i9i8 f8f9 i8i9 f9f8 i9i8 f8f9 i8i9")
+  run(CODE 0 INPUT "1. ${checks} f9f8 i9i8" OUT "result 0-1 reason 红方长将作负 ply 9\n"
+      ARGS adjudicate ${chariot})
+  run(CODE 0 INPUT "i9i0 e0e1 i0i1 e1e0 i1i0 e0e1 i0i1 e1e0 i1i0"
+      OUT "result 1-0 reason 黑方长将作负 ply 9\n" ARGS adjudicate "3k4r/9/9/9/9/9/9/9/9/4K4 b")
+  run(CODE 0 INPUT "i0i1 f9f8 i1i0 f8f9 i0i1 f9f8 i1i0 f8f9"
+      OUT "result 1/2-1/2 reason 重复局面,判和 ply 8\n" ARGS adjudicate ${chariot})
+  run(CODE 0 INPUT "i0i9 f9f8 i9i8 f8f9 i8i9 f9f8 i9i8 f8f9" OUT "result * ply 8\n"
+      ARGS adjudicate ${chariot})
+  run(CODE 0 INPUT "" OUT "result * ply 0\n" ARGS adjudicate)
+  run(CODE 2 INPUT "i0i9 f9f8 f9f8" ERR_MATCHES "move 3 'f9f8'" ARGS adjudicate ${chariot})
+  run(CODE 2 ARGS adjudicate "9/9 w" ERR_MATCHES ".")
 elseif(PART STREQUAL "chinese")
   # Moves in Chinese (simplified and traditional) and WXF need the notation reader.
   run(CODE 0 INPUT "1. 炮二平五 马８进７\n2. 马二进三\n" OUT "${ply1}${ply2}${ply3}" ARGS replay)
