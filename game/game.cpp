@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/legality.h"
+#include "rules/position_key.h"
 #include "rules/start_layouts.h"
 #include "rules/tables.h"
 
@@ -54,6 +55,7 @@ int Game::start(const Board& layout, int sideToMove, const std::vector<Move>& mo
     startSide_ = scratch.startSide_;
     moves_ = std::move(scratch.moves_);
     positions_ = std::move(scratch.positions_);
+    history_ = std::move(scratch.history_);
     result_ = GameResult{};
     tellListeners([&](GameListener& l) { l.gameStarted(*this); });
     return -1;
@@ -66,16 +68,21 @@ void Game::reset(const Board& layout, int sideToMove) {
     startSide_ = sideToMove ? Red : Black;
     moves_.clear();
     positions_.assign(1, board);
+    history_.assign(1, HistoryEntry{positionKey(board, startSide_), false, false});
     result_ = GameResult{};
 }
 
 void Game::append(Move move) {
     const int from = moveFrom(move), to = moveTo(move);
+    const int mover = sideToMove();
     Board after = board();
+    const PositionKey key = keyAfterMove(history_.back().key, after, move);
     moves_.push_back(PlayedMove{move, after[from], after[to]});
     after[to] = after[from];
     after[from] = 0;
     positions_.push_back(after);
+    history_.push_back(
+        HistoryEntry{key, isKingAttacked(1 - mover, after), moves_.back().captured != 0});
 }
 
 void Game::legalMoves(MoveList& list) const {
@@ -109,6 +116,7 @@ bool Game::takeBack() {
     const PlayedMove undone = moves_.back();
     moves_.pop_back();
     positions_.pop_back();
+    history_.pop_back();
     result_ = GameResult{};
     tellListeners([&](GameListener& l) { l.moveTakenBack(*this, undone); });
     return true;
@@ -120,6 +128,18 @@ GameResult Game::judge() const {
         return {Outcome::Draw, EndReason::MaterialDraw};
     if (hasNoLegalMove(side, board()))
         return {side == Red ? Outcome::BlackWins : Outcome::RedWins, EndReason::NoLegalMove};
+    switch (judgeEndless(history_, startSide_)) {
+        case EndlessVerdict::RedCheckedPerpetually:
+            return {Outcome::BlackWins, EndReason::PerpetualCheck};
+        case EndlessVerdict::BlackCheckedPerpetually:
+            return {Outcome::RedWins, EndReason::PerpetualCheck};
+        case EndlessVerdict::RepetitionDraw:
+            return {Outcome::Draw, EndReason::Repetition};
+        case EndlessVerdict::MoveLimitDraw:
+            return {Outcome::Draw, EndReason::MoveLimit};
+        case EndlessVerdict::None:
+            break;
+    }
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "game/game_result.h"
 #include "rules/board.h"
 #include "rules/movegen.h"
+#include "rules/repetition.h"
 
 namespace xq {
 
@@ -65,6 +66,8 @@ class Game {
     int moveCount() const { return static_cast<int>(moves_.size()); }
     // The position after `ply` moves: 0 is the start position.
     const Board& positionAt(std::size_t ply) const { return positions_[ply]; }
+    // The key of every position with what the move to it did, the start position first.
+    const std::vector<HistoryEntry>& history() const { return history_; }
     // The side to move after `ply` moves.
     int sideAfter(std::size_t ply) const { return (startSide_ + static_cast<int>(ply)) & 1; }
 
@@ -78,8 +81,10 @@ class Game {
     // Takes the last move back, and with it any result. False when no move was played.
     bool takeBack();
 
-    // The end tests after the last move: a capture that leaves no attacking piece draws, and a
-    // side to move without a legal move loses. Ongoing when neither holds.
+    // The end tests after the last move, in this order: a capture that leaves no attacking
+    // piece draws; a side to move without a legal move loses; a position standing for the third
+    // time loses for a side that gave check with every move since its first time, and else
+    // draws; 120 plies without a capture draw. Ongoing when none holds.
     GameResult judge() const;
     // Ends the game with `result`, an ended one; listeners hear of it.
     void end(const GameResult& result);
@@ -98,7 +103,8 @@ class Game {
 
     int startSide_ = Red;
     std::vector<PlayedMove> moves_;
-    std::vector<Board> positions_;  // the start, then one after each move
+    std::vector<Board> positions_;       // the start, then one after each move
+    std::vector<HistoryEntry> history_;  // one for each of positions_
     GameResult result_;
     std::vector<GameListener*> listeners_;
 };

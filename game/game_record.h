@@ -43,6 +43,17 @@ struct RecordReading {
 // others are still read. An empty list when the text holds no game at all.
 std::vector<RecordReading> readPgn(std::string_view utf8Text);
 
+// The moves of a move text (numbers, comments and variations allowed, tags ignored) read in turn
+// from `start`, as far as they can be: `moves` holds those read before the first fault, and
+// `error` names it ("move 3 'xyz': ..."). For tools that follow a game ply by ply.
+struct MoveListReading {
+    std::vector<Move> moves;
+    std::string result = "*";
+    bool ok = false;
+    RecordError error;  // when !ok
+};
+MoveListReading readMoveList(std::string_view utf8Text, const Position& start);
+
 // What a player pastes: a FEN alone, a PGN text (its first game), or a bare list of moves in any
 // notation from the full layout.
 RecordReading readRecordText(std::string_view utf8Text);

@@ -5,7 +5,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-multimedia-dev
-          libgl-dev clang-format)
+          libgl-dev clang-format clang libclang-rt-14-dev)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -68,4 +68,24 @@ check_format() {
         echo "${files:-$report}" | sed 's/^/  /' >&2
         exit 1
     fi
+}
+
+# Runs each libFuzzer harness of build-fuzz for `seconds`, on a working corpus in build-fuzz that
+# starts from the seeds of fuzz/corpus, and prints its executions per second. A fault stops it
+# with the harness's report; the input that caused it is left in build-fuzz/.
+run_fuzzers() {
+    local seconds="$1" harness log
+    for harness in fen move pgn; do
+        mkdir -p "$root/build-fuzz/corpus/$harness"
+        log="$root/build-fuzz/fuzz_$harness.log"
+        echo "Fuzzing $harness for $seconds s ..."
+        if ! "$root/build-fuzz/bin/fuzz_$harness" -max_total_time="$seconds" -print_final_stats=1 \
+            -artifact_prefix="$root/build-fuzz/${harness}-" "$root/build-fuzz/corpus/$harness" \
+            "$root/fuzz/corpus/$harness" >"$log" 2>&1; then
+            tail -n 60 "$log" >&2
+            echo "fuzz_$harness found a fault; its input is in build-fuzz/${harness}-*" >&2
+            exit 1
+        fi
+        sed -n 's/^stat::\(number_of_executed_units\|average_exec_per_sec\|peak_rss_mb\): */  \1 /p' "$log"
+    done
 }

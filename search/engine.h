@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "rules/board.h"
 #include "rules/movegen.h"
+#include "rules/repetition.h"
 #include "rules/tables.h"
 #include "search/ordering.h"
 #include "search/think_line.h"
@@ -49,6 +51,12 @@ class Engine {
     // The same iterations from startDepth to lastDepth, with the same mate stop and no clock.
     Move thinkToDepth(int side, const Board& gameBoard, int startDepth, int lastDepth,
                       const ThinkPanel& panel);
+
+    // The game's positions up to the one the next think starts from (the start first, that one
+    // last), so that the root keeps to the rules on repeated positions: a move that would lose
+    // at once by perpetual check is not played while another exists, nor one that draws by
+    // repetition while the side stands clearly ahead. Empty (the default): no earlier positions.
+    void setHistory(std::vector<HistoryEntry> history) { history_ = std::move(history); }
 
     // May be called from any thread at any time. The running think then ends at its next node,
     // returns 0 and writes no further line; every later think does the same until cleared.
@@ -109,6 +117,13 @@ class Engine {
     int searchRoot(int depth);
     Move deepen(int side, const Board& gameBoard, int startDepth, int lastDepth,
                 const int* budgetMs, const ThinkPanel& panel);
+    // Sorts the root moves that would end the game by repetition into rootLosing_ and
+    // rootDrawing_, from history_; both stay empty without a history of this position.
+    void findRepeatingRootMoves(int side, const Board& gameBoard);
+    bool isRootExcluded(Move m) const;
+    int searchRootFor(int side, int depth) {
+        return side ? searchRootRed(depth) : searchRootBlack(depth);
+    }
 
     void countNode() { countNodes(1); }
     void countNodes(int n) {
@@ -116,6 +131,12 @@ class Engine {
                          std::memory_order_relaxed);
     }
     bool stopSeen() const { return stopRequested_.load(std::memory_order_relaxed); }
+
+    std::vector<HistoryEntry> history_;
+    std::vector<Move> rootLosing_;    // lose by perpetual check, never played if avoidable
+    std::vector<Move> rootDrawing_;   // draw by repetition
+    std::vector<Move> rootExcluded_;  // left out of the root search now
+    int rootOthers_ = 0;              // legal root moves that do neither
 
     std::atomic<bool> stopRequested_{false};
     // Written by the thinking thread only, so a plain load and store is a complete increment.

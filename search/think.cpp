@@ -6,6 +6,7 @@
 
 #include "rules/king_guard.h"
 #include "rules/legality.h"
+#include "rules/position_key.h"
 #include "search/engine.h"
 
 namespace xq {
@@ -17,6 +18,9 @@ std::int64_t steadyMilliseconds() {
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
+
+// A score from the mover's side above which a draw is not good enough.
+constexpr int ClearlyAhead = 300;
 
 }  // namespace
 
@@ -36,6 +40,7 @@ int Engine::searchRoot(int depth) {
 
     int best = Side == Red ? -MateScore : MateScore;
     for (const Move m : list) {
+        if (!rootExcluded_.empty() && isRootExcluded(m)) continue;
         const int from = moveFrom(m), to = moveTo(m);
         const Piece moving = searchBoard[from];
         const Piece captured = searchBoard[to];
@@ -85,6 +90,8 @@ Move Engine::deepen(int side, const Board& gameBoard, int startDepth, int lastDe
     historyTable.fill(0);
     killerTable.fill({});
     nodeCount_.store(0, std::memory_order_relaxed);
+    findRepeatingRootMoves(side, gameBoard);
+    rootExcluded_ = rootLosing_;
 
     // A root depth of 0 would never reach a leaf: the first iteration is at least depth 1.
     lastDepth = std::min(lastDepth, MaxRootDepth);
@@ -98,7 +105,23 @@ Move Engine::deepen(int side, const Board& gameBoard, int startDepth, int lastDe
         const bool guaranteed = depth == firstDepth && budgetMs && *budgetMs > 0;
         if (budgetMs && !guaranteed && clock_() - start >= *budgetMs) break;
         if (stopSeen()) return 0;
-        const int score = side ? searchRootRed(depth) : searchRootBlack(depth);
+        int score = searchRootFor(side, depth);
+        // A side clearly ahead does not settle for a draw by repetition: the iteration runs
+        // again without those moves, and so do the later ones.
+        const bool drawChosen =
+            std::find(rootDrawing_.begin(), rootDrawing_.end(), bestMove) != rootDrawing_.end();
+        if (drawChosen && score > ClearlyAhead && rootOthers_ > 0 && !stopSeen()) {
+            const Move draw = bestMove;
+            const int drawScore = score;
+            rootExcluded_.insert(rootExcluded_.end(), rootDrawing_.begin(), rootDrawing_.end());
+            rootDrawing_.clear();
+            score = searchRootFor(side, depth);
+            // Should every other move lose, the draw is the better result after all.
+            if (score < 0) {
+                bestMove = draw;
+                score = drawScore;
+            }
+        }
         // The stop is read once more before a line is written, so none follows it.
         if (stopRequested()) return 0;
         if (panel) {
@@ -107,6 +130,38 @@ Move Engine::deepen(int side, const Board& gameBoard, int startDepth, int lastDe
         if (score > MateThreshold || score < -MateThreshold) break;
     }
     return stopRequested() ? 0 : bestMove;
+}
+
+void Engine::findRepeatingRootMoves(int side, const Board& gameBoard) {
+    rootLosing_.clear();
+    rootDrawing_.clear();
+    rootOthers_ = 0;
+    if (history_.empty() || history_.back().key != positionKey(gameBoard, side)) return;
+    // The side to move alternates along the history and is `side` at its end.
+    const int startSide = (side + static_cast<int>(history_.size() - 1)) & 1;
+    const EndlessVerdict losing = side == Red ? EndlessVerdict::RedCheckedPerpetually
+                                              : EndlessVerdict::BlackCheckedPerpetually;
+    MoveList legal;
+    generateLegalMoves(side, gameBoard, legal);
+    std::vector<HistoryEntry> extended = history_;
+    extended.emplace_back();
+    for (const Move m : legal) {
+        Board after = gameBoard;
+        after[moveTo(m)] = after[moveFrom(m)];
+        after[moveFrom(m)] = 0;
+        extended.back() = {keyAfterMove(history_.back().key, gameBoard, m),
+                           isKingAttacked(1 - side, after), gameBoard[moveTo(m)] != 0};
+        const EndlessVerdict verdict = judgeRepetition(extended, startSide);
+        if (verdict == losing) rootLosing_.push_back(m);
+        if (verdict == EndlessVerdict::RepetitionDraw) rootDrawing_.push_back(m);
+    }
+    rootOthers_ = legal.size() - static_cast<int>(rootLosing_.size() + rootDrawing_.size());
+    // With nothing else left, even a losing move is a move.
+    if (static_cast<int>(rootLosing_.size()) == legal.size()) rootLosing_.clear();
+}
+
+bool Engine::isRootExcluded(Move m) const {
+    return std::find(rootExcluded_.begin(), rootExcluded_.end(), m) != rootExcluded_.end();
 }
 
 Move Engine::think(int side, int budgetMs, const Board& gameBoard, const ThinkPanel& panel,

@@ -29,5 +29,9 @@ int commandEval(const Args& args);
 int commandThink(const Args& args);
 int commandBench(const Args& args);
 int commandNotation(const Args& args);
+int commandReplay(const Args& args);
+int commandPgn(const Args& args);
+int commandSelfPlay(const Args& args);
+int commandAdjudicate(const Args& args);
 
 }  // namespace xq::tool

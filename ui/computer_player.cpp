@@ -18,7 +18,8 @@ void ComputerPlayer::setLevel(const Level& level) {
     levelStartDepth_ = level.startDepth;
 }
 
-bool ComputerPlayer::startThink(const Board& board, int side, ThinkOutput output) {
+bool ComputerPlayer::startThink(const Board& board, int side, ThinkOutput output,
+                                std::vector<HistoryEntry> history) {
     if (worker_.hasJob()) return false;
 
     // Everything the think needs, taken now: the game may change once its move is in.
@@ -34,16 +35,17 @@ bool ComputerPlayer::startThink(const Board& board, int side, ThinkOutput output
     // The job touches only the engine, its own copies and the worker's hand-over.
     Engine* engine = engine_.get();
     WorkerThread* worker = &worker_;
-    const bool started =
-        worker_.start([this, engine, worker, think, side, budgetMs, startDepth, board] {
-            const ThinkPanel panel = [this, worker, think](const std::string& line) {
-                worker->post([this, think, line] {
-                    if (think == currentThink_ && output_.showLine) output_.showLine(line);
-                });
-            };
-            const Move move = engine->think(side, budgetMs, board, panel, startDepth);
-            worker->post([this, think, move] { finish(think, move); });
-        });
+    const bool started = worker_.start([this, engine, worker, think, side, budgetMs, startDepth,
+                                        board, history = std::move(history)]() mutable {
+        engine->setHistory(std::move(history));
+        const ThinkPanel panel = [this, worker, think](const std::string& line) {
+            worker->post([this, think, line] {
+                if (think == currentThink_ && output_.showLine) output_.showLine(line);
+            });
+        };
+        const Move move = engine->think(side, budgetMs, board, panel, startDepth);
+        worker->post([this, think, move] { finish(think, move); });
+    });
     if (!started) return false;
     thinkThread_ = static_cast<int>(think);
     return true;

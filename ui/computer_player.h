@@ -11,8 +11,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rules/board.h"
+#include "rules/repetition.h"
 #include "ui/levels.h"
 #include "ui/platform/worker_thread.h"
 
@@ -42,7 +44,10 @@ class ComputerPlayer {
     // Starts a think for `side` on `board` at the current level, read here once, and sets
     // thinkThread. Refused (false, thinkThread left at 0) while a think is unfinished or when no
     // thread can be started. thinkThread is 0 again when the chosen move is handed over.
-    bool startThink(const Board& board, int side, ThinkOutput output);
+    // `history` holds the game's positions up to `board` (its key last), for the rules on
+    // repeated positions; empty when there are none to go by.
+    bool startThink(const Board& board, int side, ThinkOutput output,
+                    std::vector<HistoryEntry> history = {});
 
     // Ends a running think at once and waits for its thread; nothing of it reaches the game
     // afterwards. thinkThread is 0 after it. Harmless when nothing runs.

@@ -42,22 +42,26 @@ constexpr const Board* handicapLayouts[3] = {&startFull, &startLessOneHorse, &st
 
 constexpr const char* ThinkingCaption = "电脑思考中,请耐心等待...";
 
-// The label caption and the message of each way a game ends.
+// The label caption and the message of each way a game ends: the reason of an endless game,
+// when there is one, comes before the usual sentence.
 struct EndTexts {
     const char* caption;
-    const char* message;
+    QString message;
 };
 EndTexts endTexts(const GameResult& result) {
-    switch (result.outcome) {
-        case Outcome::Draw:
-            return {"和棋", "双方和棋,请重新建立对局"};
-        case Outcome::BlackWins:
-            return {"黑胜", "黑方胜利,请重新建立对局"};
-        case Outcome::RedWins:
-        case Outcome::Ongoing:
-            break;
+    const char* caption = "红胜";
+    const char* sentence = "红方胜利,请重新建立对局";
+    if (result.outcome == Outcome::Draw) {
+        caption = "和棋";
+        sentence = "双方和棋,请重新建立对局";
+    } else if (result.outcome == Outcome::BlackWins) {
+        caption = "黑胜";
+        sentence = "黑方胜利,请重新建立对局";
     }
-    return {"红胜", "红方胜利,请重新建立对局"};
+    const std::string_view reason = endReasonText(result);
+    QString message = QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
+    if (!message.isEmpty()) message += QLatin1Char(',');
+    return {caption, message + QString::fromUtf8(sentence)};
 }
 
 template <std::size_t N>
@@ -163,7 +167,7 @@ void GameController::startThink() {
     };
     output.moveChosen = [this](Move move) { performMove(moveFrom(move), moveTo(move)); };
     // Should no thread start, thinkThread stays 0 and the computer does not move this turn.
-    computer_.startThink(game_.board(), game_.sideToMove(), std::move(output));
+    computer_.startThink(game_.board(), game_.sideToMove(), std::move(output), game_.history());
 }
 
 void GameController::onBoardPressed(int x, int y) {
@@ -278,7 +282,7 @@ void GameController::endGame(const GameResult& result) {
     game_.end(result);
     showResult(result);
     startTurn();
-    messages_.showMessage(QString::fromUtf8(endTexts(result).message));
+    messages_.showMessage(endTexts(result).message);
 }
 
 void GameController::showResult(const GameResult& result) {

@@ -1,8 +1,29 @@
-// The end of a game: mate, a side left without a move, and bare material after a capture.
+// The end of a game: mate, a side left without a move, bare material after a capture, and the
+// rules on endless games with their reason.
+#include <sstream>
+
 #include "play_fixture.h"
 
 namespace xq::testing {
 namespace {
+
+// Moves in coordinates from Red's side ("i0i9 f9f8"), as from- and to-squares.
+std::vector<std::pair<int, int>> line(const std::string& moves) {
+    std::vector<std::pair<int, int>> out;
+    std::istringstream in(moves);
+    for (std::string m; in >> m;) {
+        const auto square = [](char file, char rank) {
+            const char name[3] = {file, static_cast<char>('9' - (rank - '0')), 0};
+            return at(name);
+        };
+        out.emplace_back(square(m[0], m[1]), square(m[2], m[3]));
+    }
+    return out;
+}
+
+// A lone Chariot against the Black King and its Horse: it checks up and down the palace, or
+// only shuffles.
+constexpr const char* ChariotAgainstKing = "5k3/9/2n6/9/9/9/9/9/9/3K4R w";
 
 struct EndCase {
     const char* name;
@@ -44,6 +65,11 @@ const EndCase endCases[] = {
      "和棋",
      "双方和棋,请重新建立对局",
      Sound::Capture},
+    {"redCheckingPerpetuallyLoses", ChariotAgainstKing,
+     line("i0i9 f9f8 i9i8 f8f9 i8i9 f9f8 i9i8 f8f9 i8i9"), "黑胜",
+     "红方长将作负,黑方胜利,请重新建立对局", Sound::Check},
+    {"aThirdRepetitionDraws", ChariotAgainstKing, line("i0i1 f9f8 i1i0 f8f9 i0i1 f9f8 i1i0 f8f9"),
+     "和棋", "重复局面,判和,双方和棋,请重新建立对局", Sound::Move},
 };
 
 void PrintTo(const EndCase& c, std::ostream* out) {
@@ -85,6 +111,25 @@ TEST_P(GameEndTest, endsWithItsCaptionMessageAndClipAndEverythingStandsStill) {
 
 INSTANTIATE_TEST_SUITE_P(Results, GameEndTest, ::testing::ValuesIn(endCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayTest, takingBackThePerpetualCheckMakesTheGameLiveAgain) {
+    setUpGame(ChariotAgainstKing);
+    for (auto [from, to] : line("i0i9 f9f8 i9i8 f8f9 i8i9 f9f8 i9i8 f8f9 i8i9")) {
+        pressMove(from, to);
+        finishSlide();
+    }
+    ASSERT_EQ(game.gameOver(), 1);
+    click("悔棋");
+    EXPECT_EQ(game.gameOver(), 0);
+    EXPECT_FALSE(thinkingLabelShown());
+    EXPECT_TRUE(anyClockRunning());
+    // Red now plays on without the fatal check; the checking move would end it again.
+    auto [from, to] = line("i8e8")[0];
+    pressMove(from, to);
+    finishSlide();
+    EXPECT_EQ(game.gameOver(), 0);
+    expectSpritesAgreeWithBoard(game, view(), board());
+}
 
 TEST_F(PlayTest, aMoveWithoutACaptureNeverEndsTheGameOnMaterial) {
     setUpGame("3k5/9/9/9/9/9/9/9/9/3AK4 w");  // already bare, but nothing is taken

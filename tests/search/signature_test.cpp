@@ -2,11 +2,13 @@
 
 #include <fstream>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "rules/fen.h"
 #include "rules/legality.h"
+#include "rules/position_key.h"
 #include "rules/start_layouts.h"
 #include "search/bench_positions.h"
 #include "search/engine.h"
@@ -18,8 +20,10 @@ using namespace xq::testing;
 
 namespace {
 
-std::vector<ReferenceSearch::Iteration> engineIterations(const Position& pos, int first, int last) {
+std::vector<ReferenceSearch::Iteration> engineIterations(const Position& pos, int first, int last,
+                                                         std::vector<HistoryEntry> history = {}) {
     auto engine = std::make_unique<Engine>();
+    engine->setHistory(std::move(history));
     std::vector<ReferenceSearch::Iteration> out;
     int depth = first;
     engine->thinkToDepth(pos.sideToMove, pos.board, first, last, [&](const std::string& line) {
@@ -54,29 +58,52 @@ TEST(SearchSignature, TheTunedSearchMatchesThePlainOneIterationByIteration) {
 }
 
 // Positions from random legal games: midgames and endgames with every kind of counter tie, checks
-// and few legal moves, beyond what the hand-picked positions show.
-std::vector<Position> randomGamePositions(unsigned seed, int games) {
+// and few legal moves, beyond what the hand-picked positions show. Each comes with the game's
+// history, as the window hands it to a think.
+struct GamePosition {
+    Position pos;
+    std::vector<HistoryEntry> history;
+};
+
+std::vector<GamePosition> randomGamePositions(unsigned seed, int games) {
     std::mt19937 random(seed);
-    std::vector<Position> out;
+    std::vector<GamePosition> out;
     for (int game = 0; game < games; ++game) {
         Position pos{startFull, Red};
+        std::vector<HistoryEntry> history{{positionKey(pos.board, Red), false, false}};
         const int plies = 10 + static_cast<int>(random() % 90);
         for (int ply = 0; ply < plies; ++ply) {
             MoveList legal;
             generateLegalMoves(pos.sideToMove, pos.board, legal);
             if (legal.count == 0) break;
-            pos.board = afterMove(pos.board, legal[random() % legal.count]);
+            const Move m = legal[random() % legal.count];
+            const PositionKey key = keyAfterMove(history.back().key, pos.board, m);
+            const bool capture = pos.board[moveTo(m)] != 0;
+            pos.board = afterMove(pos.board, m);
+            history.push_back({key, isKingAttacked(pos.sideToMove ^ 1, pos.board), capture});
             pos.sideToMove ^= 1;
         }
-        out.push_back(pos);
+        out.push_back({pos, std::move(history)});
     }
     return out;
 }
 
+// Whether any position of the history stands twice: then a root move might complete a third.
+bool holdsARepetition(const std::vector<HistoryEntry>& history) {
+    std::set<PositionKey> seen;
+    for (const HistoryEntry& entry : history)
+        if (!seen.insert(entry.key).second) return true;
+    return false;
+}
+
+// The game's history reaches the think, and changes nothing where no position stood twice.
 TEST(SearchSignature, TheTunedSearchMatchesThePlainOneInPositionsOfRandomGames) {
-    for (const Position& pos : randomGamePositions(2024, 60)) {
+    int withHistory = 0;
+    for (const auto& [pos, history] : randomGamePositions(2024, 60)) {
+        if (holdsARepetition(history)) continue;
+        ++withHistory;
         const auto expected = ReferenceSearch().think(pos.sideToMove, pos.board, 1, 4);
-        const auto actual = engineIterations(pos, 1, 4);
+        const auto actual = engineIterations(pos, 1, 4, history);
         ASSERT_EQ(actual.size(), expected.size()) << toFen(pos);
         for (std::size_t i = 0; i < actual.size(); ++i)
             EXPECT_TRUE(actual[i] == expected[i])
@@ -84,6 +111,7 @@ TEST(SearchSignature, TheTunedSearchMatchesThePlainOneInPositionsOfRandomGames) 
                 << "/" << expected[i].score << " best " << actual[i].best << "/" << expected[i].best
                 << " nodes " << actual[i].nodes << "/" << expected[i].nodes;
     }
+    EXPECT_GT(withHistory, 50);
 }
 
 // The total of `xq-tool bench 5`. It changes only when the search's choices change.

@@ -59,3 +59,9 @@ expect_run(2 "" bench 0)
 expect_run(2 "" bench 52)
 expect_run(2 "" bench six)
 expect_run(2 "" bench 2 3)
+
+# Self-play under the game's rules: every game ends, by mate, material, repetition or the limit.
+expect_run(0 "^(game [0-9]+ plies [0-9]+ result [-/120]+ reason [a-z-]+\n)+games 12( [a-z-]+ [0-9]+)+\n$"
+  selfplay 12 3)
+expect_run(2 "" selfplay 0 3)
+expect_run(2 "" selfplay 5 0)
