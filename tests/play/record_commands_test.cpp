@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 
+#include <atomic>
+#include <memory>
+
 #include "game/game_record.h"
 #include "play_fixture.h"
 #include "rules/start_layouts.h"
@@ -267,6 +270,27 @@ TEST_F(RecordCommandsTest, aPastedFenStartsThereWithFreshClocksAndTheComputerToM
     EXPECT_TRUE(computer.isThinking());
     EXPECT_TRUE(thinkingLabelShown());
     EXPECT_EQ(caption(), QStringLiteral("电脑思考中,请耐心等待..."));
+}
+
+// The game's history reaches the computer's think: with the Black King checked up and down twice
+// in the record, the computer playing Red does not give the check that would lose the game. A
+// think of depth 2 alone would give it, knowing nothing of the history.
+TEST_F(RecordCommandsTest, theComputerDoesNotCheckPerpetuallyInAPastedGame) {
+    auto minutes = std::make_shared<std::atomic<std::int64_t>>(0);
+    computer.setClock([minutes] { return minutes->fetch_add(60000); });
+    computer.capThinks(0, 2);  // the first depth only, and that is 2
+    click("电脑先走");         // the computer plays Red
+    pressPaste(
+        QStringLiteral("[FEN \"5k3/9/2n6/9/9/9/9/9/9/3K4R w - - 0 1\"]\n"
+                       "1. i0i9 f9f8 2. i9i8 f8f9 3. i8i9 f9f8 4. i9i8 f8f9 *"));
+    ASSERT_TRUE(messages.shown.empty());
+    ASSERT_EQ(game.moveCount(), 8);
+    ASSERT_TRUE(computer.isThinking());
+    waitForComputerMove();
+    finishSlide();
+    const Move losingCheck = makeMove(at("i1"), at("i0"));  // i8i9 from Red's side
+    EXPECT_NE(game.moves().back().move, losingCheck);
+    EXPECT_FALSE(game.result().reason == EndReason::PerpetualCheck);
 }
 
 TEST_F(RecordCommandsTest, aPastedMoveListIsPlayedFromTheStartAndCanBeTakenBackToIt) {
