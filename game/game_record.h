@@ -45,7 +45,8 @@ std::vector<RecordReading> readPgn(std::string_view utf8Text);
 
 // The moves of a move text (numbers, comments and variations allowed, tags ignored) read in turn
 // from `start`, as far as they can be: `moves` holds those read before the first fault, and
-// `error` names it ("move 3 'xyz': ..."). For tools that follow a game ply by ply.
+// `error` names it ("move 3 'xyz': ..."). For tools that follow a game ply by ply: unlike a PGN
+// file, the list ends at its last move or result, and a word after it is a fault too.
 struct MoveListReading {
     std::vector<Move> moves;
     std::string result = "*";

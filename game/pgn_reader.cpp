@@ -153,8 +153,15 @@ MoveListReading readMoveList(std::string_view utf8Text, const Position& start) {
         return reading;
     }
     Position position = start;
-    reading.ok = replay(games.front(), position, reading.moves, reading.error);
-    if (!games.front().result.empty()) reading.result = games.front().result;
+    const ScannedGame& game = games.front();
+    reading.ok = replay(game, position, reading.moves, reading.error);
+    // A list of moves has no decoration: a word after the last move is a move that cannot be read.
+    if (reading.ok && !game.trailingJunk.text.empty()) {
+        reading.ok = false;
+        reading.error = {game.trailingJunk.line,
+                         moveError(reading.moves.size() + 1, game.trailingJunk.text, "not a move")};
+    }
+    if (!game.result.empty()) reading.result = game.result;
     return reading;
 }
 

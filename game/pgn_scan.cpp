@@ -465,6 +465,7 @@ void Scanner::moveWord(std::string_view text, int number) {
 }
 
 void Scanner::finishGame() {
+    if (pendingJunk_) game_.trailingJunk = junk_;
     if (inComment_)
         game_.unclosed = {commentLine_, "the comment that opens here with '{' is never closed"};
     else if (depth_ > 0)

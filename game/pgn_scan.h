@@ -32,6 +32,9 @@ struct ScannedGame {
     // before moves[junkBeforeMove]; -1 when there is none.
     int junkBeforeMove = -1;
     Word junk;
+    // Text that is no move after the last move, with no result or separator before it: the
+    // decoration of a file, or a bad last move of a bare list. Empty text when there is none.
+    Word trailingJunk;
     // A comment or variation that is never closed (a cut file): line 0 when there is none. Its
     // place is after every move of `moves`.
     RecordError unclosed;

@@ -57,6 +57,10 @@ if(PART STREQUAL "iccs")
     ERR_MATCHES "^move 3 'h2h5': [^\n]+\n$" ARGS replay)
   run(CODE 2 INPUT "h2e2 h9g7 h0" OUT "${ply1}${ply2}" ERR_MATCHES "^move 3 'h0': [^\n]+\n$"
     ARGS replay)
+  # A word after the last move is a move that cannot be read; a result token ends the list.
+  run(CODE 2 INPUT "1. h2e2 Q2.5" OUT "${ply1}" ERR_MATCHES "^move 2 'Q2.5': not a move\n$"
+      ARGS replay)
+  run(CODE 0 INPUT "1. h2e2 1-0" OUT "${ply1}" ARGS replay)
   run(CODE 2 INPUT "h2e2" ERR_MATCHES "bad FEN" ARGS replay "9/9 w")
   run(CODE 2 INPUT "h2e2" ERR_MATCHES "usage" ARGS replay startpos extra)
 
