@@ -6,6 +6,9 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-multimedia-dev
           libgl-dev clang-format clang libclang-rt-14-dev)
+# Only for the package test (XQ_PACKAGE_TEST=1): CPack's dependency list, the bare system, and
+# the checkers of the package and its desktop files.
+package_test_packages=(dpkg-dev debootstrap lintian desktop-file-utils appstream)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
