@@ -8,6 +8,7 @@
 # Needs root (debootstrap, chroot, mounts) and a network. The bare system is kept as a tarball in
 # build-package/ and unpacked afresh into a throwaway root on every run; delete the tarball to
 # bootstrap again.
+if [ "$(id -u)" -ne 0 ]; then exec sudo "$0" "$@"; fi
 source "$(dirname "$0")/../../scripts/common.sh"
 install_missing "${package_test_packages[@]}"
 
