@@ -55,6 +55,7 @@ class SpriteBoard : public QGraphicsView {
     void startAutoMove(int handle, int step, int intervalMs, const int path[3]);
 
     // What tests and tools look at.
+    const QPixmap& boardPicture() const { return boardPicture_; }
     int spriteCount() const { return static_cast<int>(sprites_.size()); }
     QString spriteTemplate(int handle) const;
     int spriteLayer(int handle) const;
