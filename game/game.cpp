@@ -78,8 +78,7 @@ void Game::append(Move move) {
     Board after = board();
     const PositionKey key = keyAfterMove(history_.back().key, after, move);
     moves_.push_back(PlayedMove{move, after[from], after[to]});
-    after[to] = after[from];
-    after[from] = 0;
+    movePiece(after, move);
     positions_.push_back(after);
     history_.push_back(
         HistoryEntry{key, isKingAttacked(1 - mover, after), moves_.back().captured != 0});
@@ -128,19 +127,7 @@ GameResult Game::judge() const {
         return {Outcome::Draw, EndReason::MaterialDraw};
     if (hasNoLegalMove(side, board()))
         return {side == Red ? Outcome::BlackWins : Outcome::RedWins, EndReason::NoLegalMove};
-    switch (judgeEndless(history_, startSide_)) {
-        case EndlessVerdict::RedCheckedPerpetually:
-            return {Outcome::BlackWins, EndReason::PerpetualCheck};
-        case EndlessVerdict::BlackCheckedPerpetually:
-            return {Outcome::RedWins, EndReason::PerpetualCheck};
-        case EndlessVerdict::RepetitionDraw:
-            return {Outcome::Draw, EndReason::Repetition};
-        case EndlessVerdict::MoveLimitDraw:
-            return {Outcome::Draw, EndReason::MoveLimit};
-        case EndlessVerdict::None:
-            break;
-    }
-    return {};
+    return endlessResult(judgeEndless(history_, startSide_));
 }
 
 void Game::end(const GameResult& result) {

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "rules/repetition.h"
+
 namespace xq {
 
 enum class Outcome { Ongoing, RedWins, BlackWins, Draw };
@@ -23,6 +25,12 @@ struct GameResult {
     bool isOver() const { return outcome != Outcome::Ongoing; }
     friend bool operator==(const GameResult&, const GameResult&) = default;
 };
+
+// The result a verdict of the endless-game rules gives; Ongoing for None.
+GameResult endlessResult(EndlessVerdict verdict);
+
+// The result as PGN writes it: "1-0", "0-1", "1/2-1/2", or "*" while the game goes on.
+std::string_view outcomeToken(Outcome outcome);
 
 // The reason a player is shown for the endless-game rules ("黑方长将作负", "重复局面,判和",
 // "六十回合未吃子,判和"); empty for the other ends, whose message says it all. UTF-8.

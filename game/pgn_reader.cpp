@@ -19,12 +19,6 @@ std::string moveError(std::size_t ply, std::string_view text, const std::string&
     return "move " + std::to_string(ply) + " '" + pgn::shortened(text) + "': " + reason;
 }
 
-void playOn(Position& position, Move move) {
-    position.board[moveTo(move)] = position.board[moveFrom(move)];
-    position.board[moveFrom(move)] = 0;
-    position.sideToMove ^= 1;
-}
-
 // Does `text` name, as moveText writes it, a move that the piece's rule allows but that leaves
 // the mover's own King attacked? Then that is the reason to give.
 bool namesMoveIntoCheck(std::string_view text, const Board& board, int side) {
@@ -63,7 +57,7 @@ bool replay(const ScannedGame& game, Position& position, std::vector<Move>& move
             error = {word.line, moveError(i + 1, word.text, reading.error)};
             return false;
         }
-        playOn(position, reading.move);
+        playMove(position, reading.move);
         moves.push_back(reading.move);
     }
     if (game.unclosed.line != 0) {

@@ -131,8 +131,7 @@ std::string writePgn(const GameRecord& record, Notation notation) {
             word = "1. ... " + word;
         wrapper.add(word);
         if (side == Black) ++number;
-        board[moveTo(move)] = board[moveFrom(move)];
-        board[moveFrom(move)] = 0;
+        movePiece(board, move);
         side ^= 1;
     }
     wrapper.add(result);

@@ -97,4 +97,10 @@ constexpr Move makeMove(int from, int to) {
     return from + 256 * to;
 }
 
+// Carries the piece on the move's from-square to its to-square, whatever stood there.
+constexpr void movePiece(Board& board, Move m) {
+    board[moveTo(m)] = board[moveFrom(m)];
+    board[moveFrom(m)] = 0;
+}
+
 }  // namespace xq

@@ -13,6 +13,12 @@ struct Position {
     int sideToMove = Red;
 };
 
+// The position after `move`, which the side to move makes.
+inline void playMove(Position& position, Move move) {
+    movePiece(position.board, move);
+    position.sideToMove ^= 1;
+}
+
 struct FenResult {
     bool ok = false;
     Position position;

@@ -147,8 +147,7 @@ void Engine::findRepeatingRootMoves(int side, const Board& gameBoard) {
     extended.emplace_back();
     for (const Move m : legal) {
         Board after = gameBoard;
-        after[moveTo(m)] = after[moveFrom(m)];
-        after[moveFrom(m)] = 0;
+        movePiece(after, m);
         extended.back() = {keyAfterMove(history_.back().key, gameBoard, m),
                            isKingAttacked(1 - side, after), gameBoard[moveTo(m)] != 0};
         const EndlessVerdict verdict = judgeRepetition(extended, startSide);

@@ -47,24 +47,33 @@ bool readNotation(const std::string& name, Notation& notation) {
     return true;
 }
 
+// The start position of `args` ([FEN], the full layout without it) and the moves of standard
+// input read from it; false, with the error printed, when either cannot be had.
+bool readMovesFromInput(const Args& args, const char* command, Position& position,
+                        MoveListReading& reading) {
+    std::string error, text;
+    if (args.size() > 1) error = std::string("usage: xq-tool ") + command + " [FEN] < moves";
+    if (error.empty()) readPosition(args.empty() ? "startpos" : args[0], position, error);
+    if (error.empty()) readRecordFile("-", text, error);
+    if (!error.empty()) {
+        fail(error);
+        return false;
+    }
+    reading = readMoveList(text, position);
+    return true;
+}
+
 }  // namespace
 
 int commandReplay(const Args& args) {
-    if (args.size() > 1) return fail("usage: xq-tool replay [FEN] < moves");
     Position position;
-    std::string error;
-    if (!readPosition(args.empty() ? "startpos" : args[0], position, error)) return fail(error);
-    std::string text;
-    if (!readRecordFile("-", text, error)) return fail(error);
-
-    const MoveListReading reading = readMoveList(text, position);
+    MoveListReading reading;
+    if (!readMovesFromInput(args, "replay", position, reading)) return UsageError;
     for (std::size_t ply = 0; ply < reading.moves.size(); ++ply) {
         const Move move = reading.moves[ply];
         const std::string iccs = moveText(Notation::Iccs, move, position.board);
         const std::string chinese = moveText(Notation::Chinese, move, position.board);
-        position.board[moveTo(move)] = position.board[moveFrom(move)];
-        position.board[moveFrom(move)] = 0;
-        position.sideToMove ^= 1;
+        playMove(position, move);
         std::printf("ply %zu iccs %s text %s fen %s\n", ply + 1, iccs.c_str(), chinese.c_str(),
                     toFen(position).c_str());
     }
@@ -77,31 +86,18 @@ int commandReplay(const Args& args) {
 }
 
 int commandAdjudicate(const Args& args) {
-    if (args.size() > 1) return fail("usage: xq-tool adjudicate [FEN] < moves");
     Position position;
-    std::string error;
-    if (!readPosition(args.empty() ? "startpos" : args[0], position, error)) return fail(error);
-    std::string text;
-    if (!readRecordFile("-", text, error)) return fail(error);
-
-    const MoveListReading reading = readMoveList(text, position);
+    MoveListReading reading;
+    if (!readMovesFromInput(args, "adjudicate", position, reading)) return UsageError;
     Game game;
     game.start(position.board, position.sideToMove);
     for (const Move move : reading.moves) {
         game.play(move);
         const EndlessVerdict verdict = judgeEndless(game.history(), game.startSide());
         if (verdict == EndlessVerdict::None) continue;
-        GameResult result{Outcome::Draw, EndReason::Repetition};
-        if (verdict == EndlessVerdict::RedCheckedPerpetually)
-            result = {Outcome::BlackWins, EndReason::PerpetualCheck};
-        else if (verdict == EndlessVerdict::BlackCheckedPerpetually)
-            result = {Outcome::RedWins, EndReason::PerpetualCheck};
-        else if (verdict == EndlessVerdict::MoveLimitDraw)
-            result = {Outcome::Draw, EndReason::MoveLimit};
-        const char* token = result.outcome == Outcome::RedWins     ? "1-0"
-                            : result.outcome == Outcome::BlackWins ? "0-1"
-                                                                   : "1/2-1/2";
-        std::printf("result %s reason %s ply %d\n", token,
+        const GameResult result = endlessResult(verdict);
+        std::printf("result %s reason %s ply %d\n",
+                    std::string(outcomeToken(result.outcome)).c_str(),
                     std::string(endReasonText(result)).c_str(), game.moveCount());
         return 0;
     }
@@ -147,11 +143,7 @@ int commandPgn(const Args& args) {
             continue;
         }
         Position position = game.record.start;
-        for (Move move : game.record.moves) {
-            position.board[moveTo(move)] = position.board[moveFrom(move)];
-            position.board[moveFrom(move)] = 0;
-            position.sideToMove ^= 1;
-        }
+        for (Move move : game.record.moves) playMove(position, move);
         std::printf("game %zu plies %zu result %s fen %s\n", n + 1, game.record.moves.size(),
                     game.record.result.c_str(), toFen(position).c_str());
     }

@@ -34,20 +34,6 @@ const char* reasonName(const GameResult& result) {
     return "unfinished";
 }
 
-const char* outcomeText(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::RedWins:
-            return "1-0";
-        case Outcome::BlackWins:
-            return "0-1";
-        case Outcome::Draw:
-            return "1/2-1/2";
-        case Outcome::Ongoing:
-            break;
-    }
-    return "*";
-}
-
 }  // namespace
 
 int commandSelfPlay(const Args& args) {
@@ -81,7 +67,7 @@ int commandSelfPlay(const Args& args) {
         if (!result.isOver()) ++unfinished;
         ++mix[reason];
         std::printf("game %d plies %d result %s reason %s\n", n, game.moveCount(),
-                    outcomeText(result.outcome), reason);
+                    std::string(outcomeToken(result.outcome)).c_str(), reason);
         std::fflush(stdout);
     }
     std::printf("games %d", games);

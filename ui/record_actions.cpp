@@ -27,20 +27,6 @@ bool writtenFromTheGame(const std::string& name) {
     return name == "FEN" || name == "Format" || name == "Result";
 }
 
-std::string resultOf(const GameResult& result) {
-    switch (result.outcome) {
-        case Outcome::RedWins:
-            return "1-0";
-        case Outcome::BlackWins:
-            return "0-1";
-        case Outcome::Draw:
-            return "1/2-1/2";
-        case Outcome::Ongoing:
-            break;
-    }
-    return "*";
-}
-
 }  // namespace
 
 RecordActions::RecordActions(Game& game, GameController& controller, const ComputerPlayer& computer,
@@ -172,7 +158,8 @@ QString RecordActions::playerName(int side) const {
 }
 
 std::string RecordActions::resultTag() const {
-    if (game_.gameOver() || readResult_.empty()) return resultOf(game_.result());
+    if (game_.gameOver() || readResult_.empty())
+        return std::string(outcomeToken(game_.result().outcome));
     return readResult_;
 }
 
