@@ -5,32 +5,16 @@
 # Needs xvfb-run and ImageMagick; builds the driver if it is missing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/build}"
 docs="${1:-$root/docs}"
 
-cmake --build "$build" -j 2 --target xiangqi-screenshot-driver >/dev/null
 mkdir -p "$docs"
 
 # The board stands at (128, 48) in the window, which stands at (50, 50) on the screen: 521 x 577
 # logical pixels from (178, 98), each of them `scale` pixels wide on the screen.
 shoot() {
     local scale=$1 out=$2
-    local s=$((scale * 2200 / 2))x$((scale * 1600 / 2))x24
-    local crop=$((521 * scale))x$((577 * scale))+$((178 * scale))+$((98 * scale))
-    QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 $s" bash -c '
-        log=$(mktemp)
-        "$1" >"$log" 2>/dev/null &
-        driver=$!
-        for _ in $(seq 1 300); do
-            grep -q ready "$log" && break
-            sleep 0.1
-        done
-        grep -q ready "$log" || { echo "the window never got ready" >&2; kill "$driver"; exit 1; }
-        import -window root -crop "$3" +repage "$2"
-        kill "$driver"
-        wait "$driver" 2>/dev/null || true
-        rm -f "$log"
-    ' _ "$build/bin/xiangqi-screenshot-driver" "$out" "$crop"
+    XQ_SHOT_SCALE=$scale XQ_SHOT_CROP=$((521 * scale))x$((577 * scale))+$((178 * scale))+$((98 * scale)) \
+        "$root/tools/screenshot.sh" "$out" >/dev/null
     echo "$out"
 }
 
