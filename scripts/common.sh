@@ -5,9 +5,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 # dpkg-dev lets `cpack -G DEB` compute the package's dependencies; debootstrap makes the bare
-# system of the package test.
+# system of the package test; fairy-stockfish is a real engine that the engine tests talk to.
 packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-multimedia-dev
-          libgl-dev clang-format clang libclang-rt-14-dev dpkg-dev debootstrap)
+          libgl-dev clang-format clang libclang-rt-14-dev dpkg-dev debootstrap fairy-stockfish)
 # Only for the package test (XQ_PACKAGE_TEST=1): the checkers of the package and its desktop files.
 package_test_packages=(dpkg-dev debootstrap lintian desktop-file-utils appstream)
 
