@@ -61,12 +61,13 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // Time-budgeted think for `side` (1 Red, 0 Black): iterations from startDepth while the time
-    // elapsed since the start is below budgetMs, ending early on a mate score. Returns the best
-    // move of the last completed iteration, or 0 when stopped or when no iteration completed.
-    // The owner clears its panel before the think; the think only appends lines to it.
+    // Time-budgeted think for `side` (1 Red, 0 Black): iterations from startDepth (to lastDepth
+    // at most) while the time elapsed since the start is below budgetMs, ending early on a mate
+    // score. Returns the best move of the last completed iteration, or 0 when stopped or when no
+    // iteration completed. The owner clears its panel before the think; the think only appends
+    // lines to it.
     Move think(int side, int budgetMs, const Board& gameBoard, const ThinkPanel& panel,
-               int startDepth);
+               int startDepth, int lastDepth = MaxRootDepth);
     // The same iterations from startDepth to lastDepth, with the same mate stop and no clock.
     Move thinkToDepth(int side, const Board& gameBoard, int startDepth, int lastDepth,
                       const ThinkPanel& panel);

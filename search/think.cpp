@@ -209,8 +209,8 @@ bool Engine::isRootExcluded(Move m) const {
 }
 
 Move Engine::think(int side, int budgetMs, const Board& gameBoard, const ThinkPanel& panel,
-                   int startDepth) {
-    return deepen(side, gameBoard, {startDepth, MaxRootDepth}, &budgetMs, false, panel, {});
+                   int startDepth, int lastDepth) {
+    return deepen(side, gameBoard, {startDepth, lastDepth}, &budgetMs, false, panel, {});
 }
 
 Move Engine::thinkToDepth(int side, const Board& gameBoard, int startDepth, int lastDepth,
