@@ -167,11 +167,16 @@ TEST(UciSession, ANodeLimitEndsTheSearchWithACompletedIterationsMove) {
     EXPECT_LT(done.back().depth, 6);  // depth 5 alone takes more than the limit
 }
 
-TEST(UciSession, StopEndsAnInfiniteSearchWithALegalMove) {
+TEST(UciSession, AnInfiniteSearchAnswersReadyAndStopsWithALegalMove) {
     EngineProcess engine;
     engine.send("position startpos");
     engine.send("go infinite");
     ASSERT_FALSE(engine.readUntil("info depth 5").empty());
+    // Answered while it thinks, with no move.
+    engine.send("isready");
+    const std::vector<std::string> ready = engine.readUntil("readyok");
+    ASSERT_FALSE(ready.empty());
+    for (const std::string& line : ready) EXPECT_EQ(line.rfind("bestmove", 0), std::string::npos);
     engine.send("stop");
     const std::vector<std::string> lines = engine.readUntil("bestmove", 2000);
     EXPECT_NE(bestMoveIn(lines, positionOf("position startpos")), 0);
