@@ -11,8 +11,10 @@ strengths, with two people on one board, or watch the computer play itself.
 The move record is written in Chinese notation; moves can be taken back, and
 games are saved to and opened from record files in UTF-8, GB18030 or Big5.
 .
-The package also holds xq-tool, a command line onto the game's rules and
-engine: perft counts, evaluation, fixed-depth thinks and record checks.")
+The package also holds xiangqi-engine, the game's engine for programs that
+speak the UCI protocol, and xq-tool, a command line onto the game's rules and
+engine: perft counts, evaluation, fixed-depth thinks, record checks and
+matches between UCI engines.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/xiangqi-desktop/xiangqi")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
@@ -22,6 +24,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A second engine to play against in the window or in xq-tool match.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS fairy-stockfish)
 # Debian ships binaries stripped, files owned by root, directories 0755 and files 0644.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

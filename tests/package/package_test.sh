@@ -2,8 +2,9 @@
 # Builds the Debian package and installs it on a bare Debian 12 made with debootstrap, the way a
 # player would: `apt-get install ./package.deb`, without recommended packages, so the dependencies
 # computed from the binaries must be enough. Then the game must still be running 3 seconds after
-# its start, xq-tool must count perft 4 of the full layout, and the installed menu entry and
-# AppStream data must pass their validators; lintian must find no error in the package.
+# its start, xq-tool must count perft 4 of the full layout, the engine must answer a UCI think, and
+# the installed menu entry and AppStream data must pass their validators; lintian must find no
+# error in the package.
 #
 # Needs root (debootstrap, chroot, mounts) and a network. The bare system is kept as a tarball in
 # build-package/ and unpacked afresh into a throwaway root on every run; delete the tarball to
@@ -18,7 +19,7 @@ mirror="${XQ_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
 
 echo "Building the package in $build ..."
 configure_and_build build-package -DCMAKE_BUILD_TYPE=Release -DXQ_BUILD_BENCH=OFF -- \
-    xiangqi xq-tool desktop_files
+    xiangqi xq-tool xiangqi-engine desktop_files
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/*.deb)"
@@ -83,6 +84,11 @@ perft="$(in_system xq-tool perft startpos 4)"
 echo "xq-tool perft startpos 4: $perft"
 [ "$(awk '$1 == "nodes" {print $2}' <<<"$perft")" = 3290240 ] && check ok "perft 4 counts 3290240" ||
     check failed "perft 4 counts 3290240"
+
+# The engine, by name from /usr/games as a GUI would find it: one think over UCI.
+answer="$(printf 'uci\nposition startpos\ngo depth 3\n' | in_system xiangqi-engine)"
+grep -q '^bestmove [a-i][0-9][a-i][0-9]$' <<<"$answer" && check ok "xiangqi-engine answers go depth 3" ||
+    check failed "xiangqi-engine answers go depth 3"
 
 desktop="$system/usr/share/applications/io.github.xiangqi_desktop.Xiangqi.desktop"
 metainfo="$system/usr/share/metainfo/io.github.xiangqi_desktop.Xiangqi.metainfo.xml"
