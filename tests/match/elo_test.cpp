@@ -41,10 +41,10 @@ TEST(Elo, SaysWhyAFigureIsMissing) {
         {{4, 0, 0}, "Elo difference +infinity: every game won, no finite estimate or margin"},
         {{0, 0, 4}, "Elo difference -infinity: every game lost, no finite estimate or margin"},
         {{0, 0, 0}, "Elo difference undefined: no games"},
-        {{1, 0, 1},
-         "Elo difference +0.0, 95% margin unbounded (too few games to measure the spread)"},
-        {{0, 3, 0},
-         "Elo difference +0.0, 95% margin unbounded (too few games to measure the spread)"},
+        {{1, 0, 1}, "Elo difference +0.0, 95% interval -infinity to +infinity"},
+        {{2, 0, 22}, "Elo difference -416.6, 95% interval -infinity to -247.5"},
+        {{3, 1, 0}, "Elo difference +338.0, 95% interval +117.4 to +infinity"},
+        {{0, 3, 0}, "Elo difference +0.0, 95% margin unknown: every game had the same score"},
         {{60, 20, 20}, "Elo difference +147.2 +/- 66.0 (95%)"},
     };
     for (const Row& row : rows) EXPECT_EQ(describeElo(row.score), row.text);

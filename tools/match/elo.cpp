@@ -11,6 +11,12 @@ double eloOfScore(double score) {
     return -400.0 * std::log10(1.0 / score - 1.0);
 }
 
+std::string formatElo(double elo) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1f", elo);
+    return text;
+}
+
 }  // namespace
 
 EloEstimate estimateElo(const MatchScore& score) {
@@ -26,9 +32,12 @@ EloEstimate estimateElo(const MatchScore& score) {
                              score.draws * std::pow(0.5 - mean, 2) + score.losses * mean * mean) /
                             games;
     const double spread = 1.959964 * std::sqrt(variance / games);
+    if (spread <= 0) return estimate;
+    estimate.spreadKnown = true;
     const double low = mean - spread, high = mean + spread;
-    if (spread > 0 && low > 0.0 && high < 1.0)
-        estimate.margin = (eloOfScore(high) - eloOfScore(low)) / 2.0;
+    if (low > 0.0) estimate.low = eloOfScore(low);
+    if (high < 1.0) estimate.high = eloOfScore(high);
+    if (estimate.low && estimate.high) estimate.margin = (*estimate.high - *estimate.low) / 2.0;
     return estimate;
 }
 
@@ -41,11 +50,16 @@ std::string describeElo(const MatchScore& score) {
                    ? "Elo difference +infinity: every game won, no finite estimate or margin"
                    : "Elo difference -infinity: every game lost, no finite estimate or margin";
     }
-    if (!estimate.margin) {
+    if (!estimate.spreadKnown) {
         std::snprintf(line, sizeof line,
-                      "Elo difference %+.1f, 95%% margin unbounded (too few games to measure "
-                      "the spread)",
+                      "Elo difference %+.1f, 95%% margin unknown: every game had the same score",
                       *estimate.elo);
+    } else if (!estimate.margin) {
+        // Too few games for the interval to stay inside the scale: give the end that is finite.
+        const std::string low = estimate.low ? formatElo(*estimate.low) : "-infinity";
+        const std::string high = estimate.high ? formatElo(*estimate.high) : "+infinity";
+        std::snprintf(line, sizeof line, "Elo difference %+.1f, 95%% interval %s to %s",
+                      *estimate.elo, low.c_str(), high.c_str());
     } else {
         std::snprintf(line, sizeof line, "Elo difference %+.1f +/- %.1f (95%%)", *estimate.elo,
                       *estimate.margin);

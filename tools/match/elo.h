@@ -21,11 +21,17 @@ struct EloEstimate {
     // Half the width of the 95% interval; nothing when the interval reaches a score of 0 or 1,
     // where the Elo scale ends (too few games, or no spread to measure).
     std::optional<double> margin;
+    // The ends of the 95% interval on the Elo scale; nothing where the interval reaches a score
+    // of 0 (low) or 1 (high), that is minus or plus infinity.
+    std::optional<double> low;
+    std::optional<double> high;
+    bool spreadKnown = false;  // false when every game had the same score
 };
 
 EloEstimate estimateElo(const MatchScore& score);
 
-// One line: "Elo difference +35.2 +/- 120.4 (95%)", or words saying why a figure is missing.
+// One line: "Elo difference +35.2 +/- 120.4 (95%)", the interval's ends where it reaches the end
+// of the Elo scale, or words saying why a figure is missing.
 std::string describeElo(const MatchScore& score);
 
 }  // namespace xq
