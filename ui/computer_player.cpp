@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "game/game.h"
 #include "search/engine.h"
 
 namespace xq {
 
-ComputerPlayer::ComputerPlayer() : engine_(std::make_unique<Engine>()) {}
+ComputerPlayer::ComputerPlayer(TimeKeeping timeKeeping)
+    : timeKeeping_(timeKeeping), engine_(std::make_unique<Engine>()) {}
 
 ComputerPlayer::~ComputerPlayer() {
     stop();
@@ -49,6 +51,10 @@ bool ComputerPlayer::startThink(const Board& board, int side, ThinkOutput output
     if (!started) return false;
     thinkThread_ = static_cast<int>(think);
     return true;
+}
+
+bool ComputerPlayer::startThink(const Game& game, ThinkOutput output) {
+    return startThink(game.board(), game.sideToMove(), std::move(output), game.history());
 }
 
 void ComputerPlayer::setClock(std::function<std::int64_t()> clock) {

@@ -19,6 +19,8 @@ namespace xq {
 class BoardView;
 class Clocks;
 class ComputerPlayer;
+class ComputerPlayers;
+class EngineDialog;
 class Game;
 class GameController;
 class GameListener;
@@ -44,6 +46,10 @@ class MainWindow : public QWidget {
     Clocks& clocks() { return *clocks_; }
     GameController& controller() { return *controller_; }
     RecordActions& recordActions() { return *records_; }
+    ComputerPlayers& computerPlayers() { return *players_; }
+    // "引擎设置": the dialog, open beside the window until it is closed; null when it is not.
+    EngineDialog* engineDialog() const { return engineDialog_; }
+    void openEngineDialog();
     PeriodTimer* clockTimer(const char* name) const;
 
   signals:
@@ -70,8 +76,10 @@ class MainWindow : public QWidget {
     std::unique_ptr<BoardView> view_;
     std::unique_ptr<MoveRecord> record_;
     std::unique_ptr<Clocks> clocks_;
+    std::unique_ptr<ComputerPlayers> players_;
     std::unique_ptr<GameController> controller_;
     std::unique_ptr<RecordActions> records_;
+    EngineDialog* engineDialog_ = nullptr;
 };
 
 }  // namespace xq
