@@ -25,6 +25,16 @@ using ThinkPanel = std::function<void(const std::string& line)>;
 // A monotonic millisecond clock; only differences of its readings matter.
 using MillisecondClock = std::function<std::int64_t()>;
 
+// What a completed iteration found, for a protocol rather than a panel.
+struct IterationInfo {
+    int depth = 0;
+    int score = 0;  // from the mover's side
+    std::int64_t elapsedMs = 0;
+    std::uint64_t nodes = 0;
+    Move bestMove = 0;
+};
+using IterationReport = std::function<void(const IterationInfo&)>;
+
 // Scores are seen from Red's side. A node at ply p with no legal move scores MateScore - p
 // against the side to move; evaluations stay within +-4080, so beyond +-MateThreshold is a mate.
 constexpr int MateScore = 10000;
@@ -34,6 +44,15 @@ constexpr int MateThreshold = 9900;
 // of an iteration sits at ply depth - 1.
 constexpr int MaxRootDepth = MaxKillerPly + 1;
 
+// The limits of a strict search. The first iteration always completes; after it the search ends
+// inside an iteration once a limit passes, with the move of the last completed one.
+struct SearchLimits {
+    int startDepth = 1;
+    int lastDepth = MaxRootDepth;
+    int deadlineMs = 0;           // from the start of the search on the engine's clock; 0: none
+    std::uint64_t nodeLimit = 0;  // 0: none
+};
+
 // One engine: its own board, score and ordering tables. Engines share nothing, so several may
 // live side by side; one think at a time runs on each. About 260 KB: create it on the heap.
 class Engine {
@@ -42,15 +61,23 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // Time-budgeted think for `side` (1 Red, 0 Black): iterations from startDepth while the time
-    // elapsed since the start is below budgetMs, ending early on a mate score. Returns the best
-    // move of the last completed iteration, or 0 when stopped or when no iteration completed.
-    // The owner clears its panel before the think; the think only appends lines to it.
+    // Time-budgeted think for `side` (1 Red, 0 Black): iterations from startDepth (to lastDepth
+    // at most) while the time elapsed since the start is below budgetMs, ending early on a mate
+    // score. Returns the best move of the last completed iteration, or 0 when stopped or when no
+    // iteration completed. The owner clears its panel before the think; the think only appends
+    // lines to it.
     Move think(int side, int budgetMs, const Board& gameBoard, const ThinkPanel& panel,
-               int startDepth);
+               int startDepth, int lastDepth = MaxRootDepth);
     // The same iterations from startDepth to lastDepth, with the same mate stop and no clock.
     Move thinkToDepth(int side, const Board& gameBoard, int startDepth, int lastDepth,
                       const ThinkPanel& panel);
+
+    // The strict search: iterations end at the limits or at a finish request, inside an
+    // iteration when need be. Returns the best move of the last completed iteration (0 only when
+    // stopped by requestStop or when the side to move has no legal move). `report`, when given,
+    // hears of each completed iteration as the panel does.
+    Move search(int side, const Board& gameBoard, const SearchLimits& limits,
+                const ThinkPanel& panel, const IterationReport& report = {});
 
     // The game's positions up to the one the next think starts from (the start first, that one
     // last), so that the root keeps to the rules on repeated positions: a move that would lose
@@ -60,9 +87,18 @@ class Engine {
 
     // May be called from any thread at any time. The running think then ends at its next node,
     // returns 0 and writes no further line; every later think does the same until cleared.
-    void requestStop() { stopRequested_.store(true, std::memory_order_release); }
+    void requestStop() {
+        stopRequested_.store(true);
+        halted_.store(true);
+    }
     void clearStopRequest() { stopRequested_.store(false, std::memory_order_release); }
     bool stopRequested() const { return stopRequested_.load(std::memory_order_acquire); }
+
+    // May be called from any thread at any time: the running strict search, or the next one,
+    // ends as at a passed deadline, with its last completed iteration's move. Holds until cleared.
+    // The time-budgeted and depth thinks do not read it.
+    void requestFinish() { finishRequested_.store(true, std::memory_order_release); }
+    void clearFinishRequest() { finishRequested_.store(false, std::memory_order_release); }
 
     // Calls of searchMin and searchMax in the current or last think, leaves included, roots
     // not. Safe to read from another thread while a think runs.
@@ -115,8 +151,15 @@ class Engine {
                        HistoryOrder& order, int from);
     template <int Side>
     int searchRoot(int depth);
-    Move deepen(int side, const Board& gameBoard, int startDepth, int lastDepth,
-                const int* budgetMs, const ThinkPanel& panel);
+    // A budget lets a started iteration finish; strict ends one at the limits.
+    Move deepen(int side, const Board& gameBoard, const SearchLimits& limits, const int* budgetMs,
+                bool strict, const ThinkPanel& panel, const IterationReport& report);
+    // Between iterations of a strict search: has a limit passed or a finish been asked for?
+    bool strictLimitReached() const;
+    // Run by the node count every PollInterval nodes of a strict search after its first
+    // iteration; halts the search once strictLimitReached.
+    void pollLimits();
+    void scheduleNextPoll();
     // Sorts the root moves that would end the game by repetition into rootLosing_ and
     // rootDrawing_, from history_; both stay empty without a history of this position.
     void findRepeatingRootMoves(int side, const Board& gameBoard);
@@ -127,10 +170,13 @@ class Engine {
 
     void countNode() { countNodes(1); }
     void countNodes(int n) {
-        nodeCount_.store(nodeCount_.load(std::memory_order_relaxed) + static_cast<unsigned>(n),
-                         std::memory_order_relaxed);
+        const std::uint64_t count =
+            nodeCount_.load(std::memory_order_relaxed) + static_cast<unsigned>(n);
+        nodeCount_.store(count, std::memory_order_relaxed);
+        if (count >= nextPoll_) pollLimits();
     }
-    bool stopSeen() const { return stopRequested_.load(std::memory_order_relaxed); }
+    // The one read of a node: set by requestStop, or by the poll of a strict search.
+    bool stopSeen() const { return halted_.load(std::memory_order_relaxed); }
 
     std::vector<HistoryEntry> history_;
     std::vector<Move> rootLosing_;    // lose by perpetual check, never played if avoidable
@@ -139,6 +185,17 @@ class Engine {
     int rootOthers_ = 0;              // legal root moves that do neither
 
     std::atomic<bool> stopRequested_{false};
+    std::atomic<bool> finishRequested_{false};
+    // Reset at the start of every think, so that a halted search leaves no trace.
+    std::atomic<bool> halted_{false};
+    // The node count at which the next poll runs; never reached outside a strict search.
+    std::uint64_t nextPoll_ = NoPoll;
+    static constexpr std::uint64_t NoPoll = ~std::uint64_t{0};
+    // About a millisecond of search: often enough for the deadline, rare beside the nodes.
+    static constexpr std::uint64_t PollInterval = 4096;
+    std::int64_t searchStart_ = 0;
+    int deadlineMs_ = 0;
+    std::uint64_t nodeLimit_ = 0;
     // Written by the thinking thread only, so a plain load and store is a complete increment.
     std::atomic<std::uint64_t> nodeCount_{0};
     MillisecondClock clock_;

@@ -82,22 +82,31 @@ int Engine::searchRootBlack(int depth) {
     return searchRoot<Black>(depth);
 }
 
-Move Engine::deepen(int side, const Board& gameBoard, int startDepth, int lastDepth,
-                    const int* budgetMs, const ThinkPanel& panel) {
+Move Engine::deepen(int side, const Board& gameBoard, const SearchLimits& limits,
+                    const int* budgetMs, bool strict, const ThinkPanel& panel,
+                    const IterationReport& report) {
     bestMove = 0;
     searchBoard = gameBoard;
     evaluateBoard();
     historyTable.fill(0);
     killerTable.fill({});
     nodeCount_.store(0, std::memory_order_relaxed);
+    // requestStop sets the request before the halt, so a stop raised meanwhile is not lost.
+    halted_.store(false);
+    if (stopRequested()) halted_.store(true);
+    nextPoll_ = NoPoll;
     findRepeatingRootMoves(side, gameBoard);
     rootExcluded_ = rootLosing_;
 
     // A root depth of 0 would never reach a leaf: the first iteration is at least depth 1.
-    lastDepth = std::min(lastDepth, MaxRootDepth);
+    const int lastDepth = std::min(limits.lastDepth, MaxRootDepth);
     // Without a budget the clock still times the lines.
     const std::int64_t start = clock_();
-    const int firstDepth = std::max(startDepth, 1);
+    searchStart_ = start;
+    deadlineMs_ = limits.deadlineMs;
+    nodeLimit_ = limits.nodeLimit;
+    const int firstDepth = std::max(limits.startDepth, 1);
+    Move completed = 0;
     for (int depth = firstDepth; depth <= lastDepth; ++depth) {
         // A positive budget always buys the start depth: only a thread held up between the two
         // readings of the clock could find it spent already, and would leave the game without
@@ -105,6 +114,11 @@ Move Engine::deepen(int side, const Board& gameBoard, int startDepth, int lastDe
         const bool guaranteed = depth == firstDepth && budgetMs && *budgetMs > 0;
         if (budgetMs && !guaranteed && clock_() - start >= *budgetMs) break;
         if (stopSeen()) return 0;
+        if (strict && depth > firstDepth) {
+            if (strictLimitReached()) break;
+            // The first iteration runs unwatched, so that there is always a move.
+            scheduleNextPoll();
+        }
         int score = searchRootFor(side, depth);
         // A side clearly ahead does not settle for a draw by repetition: the iteration runs
         // again without those moves, and so do the later ones.
@@ -124,12 +138,43 @@ Move Engine::deepen(int side, const Board& gameBoard, int startDepth, int lastDe
         }
         // The stop is read once more before a line is written, so none follows it.
         if (stopRequested()) return 0;
-        if (panel) {
-            panel(formatThinkLine(depth, score, static_cast<long>(clock_() - start)));
+        if (stopSeen()) {
+            if (!strict) return 0;
+            // Halted inside the iteration: its root may have written a half-searched move.
+            bestMove = completed;
+            break;
+        }
+        completed = bestMove;
+        if (panel || report) {
+            const std::int64_t elapsed = clock_() - start;
+            if (panel) panel(formatThinkLine(depth, score, static_cast<long>(elapsed)));
+            if (report) report({depth, score, elapsed, nodes(), bestMove});
         }
         if (score > MateThreshold || score < -MateThreshold) break;
     }
+    nextPoll_ = NoPoll;
     return stopRequested() ? 0 : bestMove;
+}
+
+bool Engine::strictLimitReached() const {
+    return finishRequested_.load(std::memory_order_acquire) ||
+           (nodeLimit_ != 0 && nodes() >= nodeLimit_) ||
+           (deadlineMs_ > 0 && clock_() - searchStart_ >= deadlineMs_);
+}
+
+void Engine::pollLimits() {
+    if (strictLimitReached()) {
+        halted_.store(true, std::memory_order_relaxed);
+        nextPoll_ = NoPoll;
+        return;
+    }
+    scheduleNextPoll();
+}
+
+void Engine::scheduleNextPoll() {
+    nextPoll_ = nodes() + PollInterval;
+    // A node limit is kept to the node, not to the next poll.
+    if (nodeLimit_ != 0) nextPoll_ = std::min(nextPoll_, nodeLimit_);
 }
 
 void Engine::findRepeatingRootMoves(int side, const Board& gameBoard) {
@@ -164,13 +209,18 @@ bool Engine::isRootExcluded(Move m) const {
 }
 
 Move Engine::think(int side, int budgetMs, const Board& gameBoard, const ThinkPanel& panel,
-                   int startDepth) {
-    return deepen(side, gameBoard, startDepth, MaxRootDepth, &budgetMs, panel);
+                   int startDepth, int lastDepth) {
+    return deepen(side, gameBoard, {startDepth, lastDepth}, &budgetMs, false, panel, {});
 }
 
 Move Engine::thinkToDepth(int side, const Board& gameBoard, int startDepth, int lastDepth,
                           const ThinkPanel& panel) {
-    return deepen(side, gameBoard, startDepth, lastDepth, nullptr, panel);
+    return deepen(side, gameBoard, {startDepth, lastDepth}, nullptr, false, panel, {});
+}
+
+Move Engine::search(int side, const Board& gameBoard, const SearchLimits& limits,
+                    const ThinkPanel& panel, const IterationReport& report) {
+    return deepen(side, gameBoard, limits, nullptr, true, panel, report);
 }
 
 }  // namespace xq

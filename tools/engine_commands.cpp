@@ -37,7 +37,8 @@ int commandEval(const Args& args) {
 }
 
 int commandThink(const Args& args) {
-    if (args.size() != 3) return fail("usage: xq-tool think FEN START MAX");
+    const char* usage = "usage: xq-tool think FEN START MAX [--movetime MS | --budget MS]";
+    if (args.size() != 3 && args.size() != 5) return fail(usage);
     Position pos;
     int start = 0, last = 0;
     std::string error;
@@ -45,6 +46,14 @@ int commandThink(const Args& args) {
         !readDepthArg(args[2], "MAX", last, error))
         return fail(error);
     if (start > last) return fail("START must not exceed MAX");
+    // --movetime: the strict search, which ends inside an iteration at the deadline.
+    // --budget: the game's think, which lets a started iteration finish.
+    int timeMs = 0;
+    const bool timed = args.size() == 5;
+    if (timed && args[3] != "--movetime" && args[3] != "--budget") return fail(usage);
+    if (timed && (!parseInt(args[4], timeMs) || timeMs < 1))
+        return fail(args[3] + " must be a whole number of milliseconds from 1, not '" + args[4] +
+                    "'");
 
     auto engine = std::make_unique<Engine>();
     // The panel is called right after each iteration's root, so bestMove is that iteration's.
@@ -55,7 +64,14 @@ int commandThink(const Args& args) {
         // A pipe would otherwise hold every line until the think ends.
         std::fflush(stdout);
     };
-    const Move best = engine->thinkToDepth(pos.sideToMove, pos.board, start, last, panel);
+    const int side = pos.sideToMove;
+    Move best = 0;
+    if (!timed)
+        best = engine->thinkToDepth(side, pos.board, start, last, panel);
+    else if (args[3] == "--budget")
+        best = engine->think(side, timeMs, pos.board, panel, start, last);
+    else
+        best = engine->search(side, pos.board, {start, last, timeMs, 0}, panel);
     std::printf("bestmove %d\n", best);
     return 0;
 }

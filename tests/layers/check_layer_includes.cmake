@@ -9,6 +9,7 @@ set(rules
   "rules|rules"
   "search|rules search"
   "game|rules game"
+  "uci|rules search game uci"
   "engine|rules game search engine"
   "ui/platform|rules search game engine ui/platform"
 )

@@ -46,6 +46,14 @@ execute_process(COMMAND timeout 30 ${TOOL} think startpos 1 30 COMMAND head -n 1
 if(NOT out MATCHES "^ 1    89 +[0-9]+\tbest=13733 nodes=44\n$")
   message(FATAL_ERROR "xq-tool think: no line reached the pipe before the think ended:\n${out}")
 endif()
+# Timed thinks, strict or with the game's budget, give a move even on the smallest time.
+foreach(mode --movetime --budget)
+  expect_run(0 "^ 3    66 +[0-9]+\tbest=13733 nodes=[0-9]+\nbestmove 13733\n$"
+    think startpos 3 3 ${mode} 1)
+  expect_run(2 "" think startpos 1 3 ${mode} 0)
+  expect_run(2 "" think startpos 1 3 ${mode})
+endforeach()
+expect_run(2 "" think startpos 1 3 --nodes 100)
 expect_run(0 "^(nodes [0-9]+\n)+total_nodes 3014 time_ms [0-9]+ nps [0-9]+\n$" bench 2)
 expect_run(2 "" eval)
 expect_run(2 "" eval "9/9 w")
