@@ -15,6 +15,7 @@ ComputerPlayer::~ComputerPlayer() {
 }
 
 void ComputerPlayer::setLevel(const Level& level) {
+    level_ = level;
     levelName_ = QString::fromUtf8(level.name);
     levelTimeMs_ = level.timeMs;
     levelStartDepth_ = level.startDepth;

@@ -38,6 +38,7 @@ class ComputerPlayer : public ThinkingPlayer {
 
     // The strength of the thinks started from now on.
     void setLevel(const Level& level);
+    const Level& level() const { return level_; }
     const QString& levelName() const { return levelName_; }
     int levelTimeMs() const { return levelTimeMs_; }
     int levelStartDepth() const { return levelStartDepth_; }
@@ -81,6 +82,7 @@ class ComputerPlayer : public ThinkingPlayer {
     int thinkThread_ = 0;
     // Numbers the thinks; a delivered call of any other think than the current one is dropped.
     unsigned currentThink_ = 0;
+    Level level_{};
     QString levelName_;
     int levelTimeMs_ = 0;
     int levelStartDepth_ = 0;

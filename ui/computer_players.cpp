@@ -40,6 +40,7 @@ ThinkingPlayer& ComputerPlayers::playerFor(int side) {
         case PlayerKind::BuiltIn:
             break;
         case PlayerKind::BuiltInStrict:
+            strictPlayer().setLevel(builtIn_.level());  // the level holds for every player
             return strictPlayer();
         case PlayerKind::External: {
             const PlayerChoice& choice = settings_.forSide(side);
