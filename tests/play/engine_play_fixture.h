@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "play_fixture.h"
@@ -31,7 +32,11 @@ class EnginePlayTest : public PlayTest {
         players().setHangGraceMs(400);
         qputenv("PATH", folder.path().toLocal8Bit() + ':' + path_);
     }
-    ~EnginePlayTest() override { qputenv("PATH", path_); }
+    // The window of the next test reads no choice of this one.
+    ~EnginePlayTest() override {
+        qputenv("PATH", path_);
+        QSettings().clear();
+    }
 
     ComputerPlayers& players() { return window.computerPlayers(); }
     // A program file of the fake engine in `mode`, in the test's folder.
