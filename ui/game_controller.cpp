@@ -164,7 +164,9 @@ void GameController::startThink() {
     controls_.thinkingPanel->clear();
     QPlainTextEdit* panel = controls_.thinkingPanel;
     ThinkOutput output;
-    output.showLine = [panel](const std::string& line) {
+    // An engine program says its name in its handshake, which may end after the think began.
+    output.showLine = [this, panel, side = game_.sideToMove()](const std::string& line) {
+        showThinker(side);
         QString text = QString::fromStdString(line);
         while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
         panel->appendPlainText(text);
