@@ -184,15 +184,16 @@ void GameController::startThink() {
 }
 
 void GameController::showThinker(int side) {
+    QLabel* label = controls_.thinkerLabel;
     const QString engine = players_.engineName(side);
+    label->setToolTip(engine);
     if (engine.isEmpty()) {
-        controls_.thinkerLabel->setText(QString::fromUtf8(BuiltInThinkerCaption));
+        label->setText(QString::fromUtf8(BuiltInThinkerCaption));
         return;
     }
-    const QFontMetrics metrics(controls_.thinkerLabel->font());
-    const int room = controls_.thinkerLabel->width() - 2 * metrics.horizontalAdvance(QChar(0x2193));
-    controls_.thinkerLabel->setText(
-        QChar(0x2193) + metrics.elidedText(engine, Qt::ElideRight, room) + QChar(0x2193));
+    // The name's first word, as far as it fits: the version and the rest are in the tool tip.
+    const QString word = engine.section(QLatin1Char(' '), 0, 0);
+    label->setText(QFontMetrics(label->font()).elidedText(word, Qt::ElideRight, label->width()));
 }
 
 void GameController::onBoardPressed(int x, int y) {

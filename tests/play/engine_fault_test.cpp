@@ -88,7 +88,9 @@ TEST_F(EngineFaultTest, aProgramThatPlaysNamesItselfOverThePanelAndFillsItInItsF
     ASSERT_NE(players().externalPlayer(Red), nullptr);
     playComputerMove();
     EXPECT_EQ(game.moveCount(), 1);
-    EXPECT_EQ(labelText("标签4"), QStringLiteral("↓Fake normal↓"));
+    // The name's first word over the panel, the whole name in its tool tip.
+    EXPECT_EQ(labelText("标签4"), QStringLiteral("Fake"));
+    EXPECT_EQ(control("标签4")->toolTip(), QStringLiteral("Fake normal"));
     const QStringList lines = panelLines();
     ASSERT_FALSE(lines.isEmpty());
     for (const QString& line : lines)
