@@ -191,7 +191,7 @@ class Engine {
     // The node count at which the next poll runs; never reached outside a strict search.
     std::uint64_t nextPoll_ = NoPoll;
     static constexpr std::uint64_t NoPoll = ~std::uint64_t{0};
-    // About a millisecond of search: often enough for the deadline, rare beside the nodes.
+    // About 0.2 ms of search at 20 M nodes a second: fine for a deadline, rare beside the nodes.
     static constexpr std::uint64_t PollInterval = 4096;
     std::int64_t searchStart_ = 0;
     int deadlineMs_ = 0;

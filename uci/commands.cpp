@@ -40,7 +40,7 @@ std::vector<std::string_view> splitWords(std::string_view line) {
     return words;
 }
 
-std::string quoted(std::string_view text) {
+std::string quotedWord(std::string_view text) {
     constexpr std::size_t Longest = 40;
     std::string shown;
     for (std::size_t i = 0; i < text.size() && i < Longest; ++i)
@@ -71,7 +71,7 @@ GoReading readGo(const std::vector<std::string_view>& words) {
             continue;
         }
         if (i + 1 == words.size()) {
-            reading.error = "go: " + quoted(name) + " needs a number";
+            reading.error = "go: " + quotedWord(name) + " needs a number";
             return reading;
         }
         const std::string_view value = words[++i];
@@ -85,8 +85,10 @@ GoReading readGo(const std::vector<std::string_view>& words) {
             int& target = name == "depth" ? go.depth : go.movesToGo;
             ok = readNumber(value, target) && target > 0;
         }
+        if (name == "wtime" || name == "btime") go.clockGiven[name == "wtime" ? Red : Black] = ok;
         if (!ok) {
-            reading.error = "go: " + quoted(value) + " is not a valid number for " + quoted(name);
+            reading.error =
+                "go: " + quotedWord(value) + " is not a valid number for " + quotedWord(name);
             return reading;
         }
     }
@@ -126,7 +128,7 @@ PositionReading readPosition(const std::vector<std::string_view>& words) {
 
     if (i == words.size()) return reading;
     if (words[i] != "moves") {
-        reading.error = "position: " + quoted(words[i]) + " where moves should stand";
+        reading.error = "position: " + quotedWord(words[i]) + " where moves should stand";
         return reading;
     }
     Position& pos = reading.position.position;
@@ -134,7 +136,7 @@ PositionReading readPosition(const std::vector<std::string_view>& words) {
     for (std::size_t n = 1; ++i < words.size(); ++n) {
         const Move move = readUciMove(words[i], pos);
         if (move == 0) {
-            reading.error = "position: move " + std::to_string(n) + " " + quoted(words[i]) +
+            reading.error = "position: move " + std::to_string(n) + " " + quotedWord(words[i]) +
                             " is not a legal move here";
             return reading;
         }

@@ -17,13 +17,14 @@ std::vector<std::string_view> splitWords(std::string_view line);
 
 // The words of a line shown back in a message: cut short, with bytes that are not printable
 // ASCII as '?', so that garbage cannot garble the output.
-std::string quoted(std::string_view text);
+std::string quotedWord(std::string_view text);
 
 // What `go` asked for; a field not given keeps its default.
 struct GoRequest {
     int depth = 0;                         // 0: not given
     std::int64_t movetimeMs = 0;           // 0: not given
-    std::int64_t timeMs[2] = {-1, -1};     // by side (Black 0, Red 1); -1: not given
+    bool clockGiven[2] = {false, false};   // by side (Black 0, Red 1)
+    std::int64_t timeMs[2] = {0, 0};       // by side; below 0 after a late move
     std::int64_t incrementMs[2] = {0, 0};  // by side
     int movesToGo = 0;                     // 0: not given
     std::uint64_t nodes = 0;               // 0: not given

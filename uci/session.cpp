@@ -77,7 +77,7 @@ bool Session::handle(std::string_view line) {
     } else if (command == "bench") {
         bench(words);
     } else {
-        send("info string unknown command " + quoted(command));
+        send("info string unknown command " + quotedWord(command));
     }
     return true;
 }
@@ -103,7 +103,7 @@ void Session::setOption(const std::vector<std::string_view>& words) {
         if (value != "xiangqi") send("info string only the variant xiangqi is played");
         return;
     }
-    send("info string no option named " + quoted(name));
+    send("info string no option named " + quotedWord(name));
 }
 
 void Session::setPosition(const std::vector<std::string_view>& words) {
@@ -127,7 +127,7 @@ void Session::go(const std::vector<std::string_view>& words) {
         return;
     }
     for (const std::string& word : reading.request.ignored)
-        send("info string go: " + quoted(word) + " ignored");
+        send("info string go: " + quotedWord(word) + " ignored");
     const Position pos = position_.position;
     if (hasNoLegalMove(pos.sideToMove, pos.board)) {
         send("info string the side to move has no legal move");

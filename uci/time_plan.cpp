@@ -31,8 +31,8 @@ SearchPlan planSearch(const GoRequest& go, int sideToMove) {
     if (go.infinite) return plan;
     int deadline = 0;
     if (go.movetimeMs > 0) deadline = clampToInt(go.movetimeMs - MoveOverheadMs);
-    const std::int64_t remaining = go.timeMs[sideToMove];
-    if (remaining >= 0) {
+    if (go.clockGiven[sideToMove]) {
+        const std::int64_t remaining = go.timeMs[sideToMove];
         const int movesToGo = go.movesToGo > 0 ? go.movesToGo : DefaultMovesToGo;
         const int onClock = clockDeadline(remaining, go.incrementMs[sideToMove], movesToGo);
         deadline = deadline > 0 ? std::min(deadline, onClock) : onClock;
