@@ -22,6 +22,7 @@ struct GameRecord {
     Position start;               // the full layout with Red to move unless a FEN tag says else
     std::vector<Move> moves;      // every one legal in turn from `start`
     std::string result = "*";     // "1-0", "0-1", "1/2-1/2" or "*"
+    std::string finalComment;     // written in braces after the last move (not read back)
 
     // The value of the tag `name`, empty when there is none.
     std::string tag(std::string_view name) const;

@@ -1,6 +1,8 @@
 // Writing a game as PGN: the seven tags in their usual order (with "?" for what is not known),
 // a FEN tag when the start is not the full layout with Red to move, the Format tag, the record's
-// other tags, then the numbered moves wrapped at 80 columns and the result.
+// other tags, then the numbered moves wrapped at 80 columns, a closing comment if any, and the
+// result.
+#include <algorithm>
 #include <string>
 
 #include "game/game_record.h"
@@ -133,6 +135,19 @@ std::string writePgn(const GameRecord& record, Notation notation) {
         if (side == Black) ++number;
         movePiece(board, move);
         side ^= 1;
+    }
+    if (!record.finalComment.empty()) {
+        // Word by word, so that a long comment wraps; a brace in it would end it early.
+        std::string comment = "{" + record.finalComment + "}";
+        std::replace(comment.begin() + 1, comment.end() - 1, '{', '(');
+        std::replace(comment.begin() + 1, comment.end() - 1, '}', ')');
+        std::replace(comment.begin(), comment.end(), '\n', ' ');
+        std::size_t at = 0;
+        while (at < comment.size()) {
+            const std::size_t end = std::min(comment.find(' ', at), comment.size());
+            if (end > at) wrapper.add(comment.substr(at, end - at));
+            at = end + 1;
+        }
     }
     wrapper.add(result);
     out += "\n";

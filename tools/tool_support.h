@@ -33,5 +33,6 @@ int commandReplay(const Args& args);
 int commandPgn(const Args& args);
 int commandSelfPlay(const Args& args);
 int commandAdjudicate(const Args& args);
+int commandMatch(const Args& args);
 
 }  // namespace xq::tool

@@ -17,6 +17,10 @@
 //                                 the repetition rule or the move limit ends the game,
 //                                 "result R reason TEXT ply N"; else "result * ply N"
 //   xq-tool selfplay GAMES DEPTH [SEED]   the engine against itself, judged by the game's rules
+//   xq-tool match ENGINE1 ENGINE2 [--games N] [--movetime MS | --tc SECONDS+INC]
+//                 [--openings FILE] [--pgn OUT] [--concurrency K]
+//                                 two UCI engines play each other: a line per game, the score
+//                                 and the Elo difference, the games as PGN
 // Errors go to stderr with exit code 2 and nothing on stdout.
 #include <string>
 
@@ -28,7 +32,8 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return fail(
             "usage: xq-tool "
-            "perft|divide|moves|eval|think|bench|notation|replay|pgn|adjudicate|selfplay ...");
+            "perft|divide|moves|eval|think|bench|notation|replay|pgn|adjudicate|selfplay|match "
+            "...");
     const std::string command = argv[1];
     const Args args(argv + 2, argv + argc);
     if (command == "perft") return commandPerft(args, false);
@@ -42,5 +47,6 @@ int main(int argc, char** argv) {
     if (command == "pgn") return commandPgn(args);
     if (command == "adjudicate") return commandAdjudicate(args);
     if (command == "selfplay") return commandSelfPlay(args);
+    if (command == "match") return commandMatch(args);
     return fail("unknown command '" + command + "'");
 }

@@ -158,6 +158,7 @@ void think(const std::vector<std::string>& go, const Position& position, bool va
     say("info depth 1 seldepth 1 score cp 12 time 0 nodes 10" + pv);
     say("info depth 2 seldepth 3 score cp 40 lowerbound nodes 20" + pv);
     say("info depth 2 currmove " + move + " currmovenumber 1");
+    say("info depth 2 seldepth 2 score cp 9 nodes 25" + pv);  // replaced by the next line
     say("info depth 2 seldepth 3 multipv 1 score cp 15 nodes 30 nps 3000 time 1" + pv);
     say("info string thinking hard");
     if (quirky) {

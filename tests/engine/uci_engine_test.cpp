@@ -82,8 +82,9 @@ class UciEngineTest : public ::testing::Test {
 };
 
 // Each dialect is found from the handshake, and a think in it comes back as a legal move of the
-// position, with one report per completed depth. The quirky engine writes CRLF, blank, unknown
-// and overlong lines, in pieces.
+// position, with one report per completed depth. The think is asked for at once, before the
+// handshake has found the dialect its moves are written in. The quirky engine writes CRLF,
+// blank, unknown and overlong lines, in pieces.
 TEST_F(UciEngineTest, ShakesHandsFindsTheDialectAndThinks) {
     struct Row {
         const char* mode;
@@ -97,17 +98,18 @@ TEST_F(UciEngineTest, ShakesHandsFindsTheDialectAndThinks) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mode);
         Client client;
-        ASSERT_TRUE(client.startAndWait(writeFakeEngine(folder_, row.mode)));
+        const ThinkRequest think = request({CentralCannon, HorseOut}, 30);
+        client.engine->start(writeFakeEngine(folder_, row.mode));
+        client.engine->newGame();
+        const int id = client.engine->think(think);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(client.engine->state(), UciEngine::State::Starting);
+        ASSERT_TRUE(client.waitForAnswer());
+        ASSERT_EQ(client.ready.size(), 1);
         EXPECT_EQ(client.ready.first().at(0).toString(), QString("Fake ") + row.mode);
         EXPECT_EQ(client.engine->author(), "The tests");
         EXPECT_EQ(client.engine->dialect(), row.dialect);
         EXPECT_EQ(client.engine->state(), UciEngine::State::Ready);
-
-        const ThinkRequest think = request({CentralCannon, HorseOut}, 30);
-        client.engine->newGame();
-        const int id = client.engine->think(think);
-        ASSERT_GT(id, 0);
-        ASSERT_TRUE(client.waitForAnswer());
         ASSERT_TRUE(client.faults.isEmpty()) << client.engine->faultText().toStdString();
         ASSERT_EQ(client.moves.size(), 1);
         EXPECT_EQ(client.moves.first().at(0).toInt(), id);

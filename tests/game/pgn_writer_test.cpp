@@ -127,6 +127,23 @@ std::vector<Move> randomGame(Position position, std::mt19937& random, int plies)
     return moves;
 }
 
+// A match writes why its game ended after the last move; braces in it cannot end it early, and
+// the game reads back whole.
+TEST(PgnWriter, writesTheFinalCommentAfterTheLastMoveAndReadsBack) {
+    GameRecord record = recordOf("startpos", "h2e2 h9g7");
+    record.result = "0-1";
+    record.finalComment = "Red engine: illegal move: 'bestmove {x}'";
+    const std::string text = writePgn(record, Notation::Iccs);
+    EXPECT_NE(text.find("1. h2e2 h9g7 {Red engine: illegal move: 'bestmove (x)'} 0-1\n"),
+              std::string::npos)
+        << text;
+    const std::vector<RecordReading> games = readPgn(text);
+    ASSERT_EQ(games.size(), 1u);
+    ASSERT_TRUE(games[0].ok) << games[0].error.message;
+    EXPECT_EQ(games[0].record.moves, record.moves);
+    EXPECT_EQ(games[0].record.result, "0-1");
+}
+
 TEST(PgnWriter, wrapsLongGamesAtEightyColumns) {
     std::mt19937 random(7);
     GameRecord record;
