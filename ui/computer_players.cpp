@@ -21,7 +21,7 @@ void ComputerPlayers::setSettings(const EngineSettings& settings) {
         if (settings.forSide(side) == settings_.forSide(side)) continue;
         fellBack_[side] = false;
         // A program no longer chosen ends once its think, if any, is over.
-        if (external_[side] && !external_[side]->isThinking()) external_[side].reset();
+        if (external_[side] && !external_[side]->isThinking()) dropProgram(side);
     }
     settings_ = settings;
 }
@@ -29,6 +29,13 @@ void ComputerPlayers::setSettings(const EngineSettings& settings) {
 void ComputerPlayers::newGame() {
     stop();
     fellBack_ = {};
+    for (auto& program : external_)
+        if (program) program->newGame();
+}
+
+void ComputerPlayers::dropProgram(int side) {
+    if (thinking_ == external_[side].get()) thinking_ = nullptr;
+    external_[side].reset();
 }
 
 PlayerKind ComputerPlayers::playingKind(int side) const {
@@ -46,6 +53,7 @@ ThinkingPlayer& ComputerPlayers::playerFor(int side) {
             const PlayerChoice& choice = settings_.forSide(side);
             auto& program = external_[side];
             if (!program || program->choice() != choice) {
+                dropProgram(side);
                 program = std::make_unique<ExternalPlayer>(choice, builtIn_);
                 program->capMovetime(budgetCapMs_);
                 program->setHangGraceMs(hangGraceMs_);

@@ -65,6 +65,7 @@ class ComputerPlayers {
 
   private:
     ThinkingPlayer& playerFor(int side);
+    void dropProgram(int side);
     void onFailed(int side, const QString& path, const QString& fault, unsigned think);
 
     ComputerPlayer& builtIn_;

@@ -32,6 +32,9 @@ class ExternalPlayer : public ThinkingPlayer {
     void capMovetime(int ms) { movetimeCapMs_ = ms; }
     void setHangGraceMs(int ms) { engine_.setThinkGrace(ms); }
 
+    // The next think is the first of a new game for the engine.
+    void newGame() { engine_.newGame(); }
+
     bool startThink(const Game& game, ThinkOutput output) override;
     void stop() override;
     bool isThinking() const override { return thinkId_ != 0; }
