@@ -142,7 +142,9 @@ void GameController::prepareGame(bool flipped, bool computerRed, bool computerBl
     controls_.computerRed->setChecked(computerRed);
     controls_.computerBlack->setChecked(computerBlack);
     view_.setFlipped(flipped);
-    showThinker(game_.sideToMove());
+    // The label names an engine program only while one plays.
+    controls_.thinkerLabel->setText(QString::fromUtf8(BuiltInThinkerCaption));
+    controls_.thinkerLabel->setToolTip({});
 }
 
 void GameController::startTurn() {

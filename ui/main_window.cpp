@@ -132,6 +132,10 @@ void MainWindow::connectRecordCommands() {
     }
 }
 
+EngineDialog* MainWindow::engineDialog() const {
+    return engineDialog_;
+}
+
 void MainWindow::openEngineDialog() {
     if (engineDialog_) {
         engineDialog_->raise();
@@ -145,7 +149,6 @@ void MainWindow::openEngineDialog() {
         players_->setSettings(chosen);
         saveEngineSettings(chosen);
     });
-    connect(engineDialog_, &QObject::destroyed, this, [this] { engineDialog_ = nullptr; });
     engineDialog_->open();
 }
 

@@ -4,6 +4,7 @@
 // while the window lives.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -48,7 +49,7 @@ class MainWindow : public QWidget {
     RecordActions& recordActions() { return *records_; }
     ComputerPlayers& computerPlayers() { return *players_; }
     // "引擎设置": the dialog, open beside the window until it is closed; null when it is not.
-    EngineDialog* engineDialog() const { return engineDialog_; }
+    EngineDialog* engineDialog() const;
     void openEngineDialog();
     PeriodTimer* clockTimer(const char* name) const;
 
@@ -79,7 +80,7 @@ class MainWindow : public QWidget {
     std::unique_ptr<ComputerPlayers> players_;
     std::unique_ptr<GameController> controller_;
     std::unique_ptr<RecordActions> records_;
-    EngineDialog* engineDialog_ = nullptr;
+    QPointer<EngineDialog> engineDialog_;  // null once it has gone
 };
 
 }  // namespace xq

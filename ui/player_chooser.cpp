@@ -111,7 +111,8 @@ void PlayerChooser::testProgram() {
     const QString path = programs_->currentData().toString();
     if (path.isEmpty()) return;
     if (tester_) tester_->shutdown();
-    auto* tester = tester_ = new UciEngine(this);
+    auto* tester = new UciEngine(this);
+    tester_ = tester;
     tester->setDialect(static_cast<UciDialect>(dialect_->currentIndex()));
     state_->setText(QStringLiteral("正在启动 %1 ...").arg(QFileInfo(path).fileName()));
     connect(tester, &UciEngine::ready, this, [this, tester](const QString& name) {
@@ -127,9 +128,6 @@ void PlayerChooser::testProgram() {
     // Gone once its process has ended, whether it quit or failed.
     connect(tester, &UciEngine::stopped, tester, &QObject::deleteLater);
     connect(tester, &UciEngine::faulted, tester, &QObject::deleteLater);
-    connect(tester, &QObject::destroyed, this, [this, tester] {
-        if (tester_ == tester) tester_ = nullptr;
-    });
     tester->start(path);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QPointer>
 
 #include "ui/engine_settings.h"
 
@@ -48,7 +49,7 @@ class PlayerChooser : public QGroupBox {
     QComboBox* dialect_ = nullptr;
     QPushButton* test_ = nullptr;
     QLabel* state_ = nullptr;
-    UciEngine* tester_ = nullptr;  // the program started by "测试引擎", while it runs
+    QPointer<UciEngine> tester_;  // the program started by "测试引擎", while it runs
 };
 
 }  // namespace xq
