@@ -26,6 +26,7 @@ class AnsweringFileDialogs : public xq::FileDialogs {
     explicit AnsweringFileDialogs(QString path) : path_(std::move(path)) {}
     QString saveRecordPath(QWidget*) override { return {}; }
     QString openRecordPath(QWidget*) override { return path_; }
+    QString enginePath(QWidget*) override { return {}; }
 
   private:
     QString path_;

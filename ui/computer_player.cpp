@@ -2,17 +2,20 @@
 
 #include <algorithm>
 
+#include "game/game.h"
 #include "search/engine.h"
 
 namespace xq {
 
-ComputerPlayer::ComputerPlayer() : engine_(std::make_unique<Engine>()) {}
+ComputerPlayer::ComputerPlayer(TimeKeeping timeKeeping)
+    : timeKeeping_(timeKeeping), engine_(std::make_unique<Engine>()) {}
 
 ComputerPlayer::~ComputerPlayer() {
     stop();
 }
 
 void ComputerPlayer::setLevel(const Level& level) {
+    level_ = level;
     levelName_ = QString::fromUtf8(level.name);
     levelTimeMs_ = level.timeMs;
     levelStartDepth_ = level.startDepth;
@@ -35,20 +38,28 @@ bool ComputerPlayer::startThink(const Board& board, int side, ThinkOutput output
     // The job touches only the engine, its own copies and the worker's hand-over.
     Engine* engine = engine_.get();
     WorkerThread* worker = &worker_;
+    const bool strict = timeKeeping_ == TimeKeeping::Strict;
     const bool started = worker_.start([this, engine, worker, think, side, budgetMs, startDepth,
-                                        board, history = std::move(history)]() mutable {
+                                        strict, board, history = std::move(history)]() mutable {
         engine->setHistory(std::move(history));
         const ThinkPanel panel = [this, worker, think](const std::string& line) {
             worker->post([this, think, line] {
                 if (think == currentThink_ && output_.showLine) output_.showLine(line);
             });
         };
-        const Move move = engine->think(side, budgetMs, board, panel, startDepth);
+        const Move move =
+            strict ? engine->search(side, board, SearchLimits{startDepth, MaxRootDepth, budgetMs},
+                                    panel)
+                   : engine->think(side, budgetMs, board, panel, startDepth);
         worker->post([this, think, move] { finish(think, move); });
     });
     if (!started) return false;
     thinkThread_ = static_cast<int>(think);
     return true;
+}
+
+bool ComputerPlayer::startThink(const Game& game, ThinkOutput output) {
+    return startThink(game.board(), game.sideToMove(), std::move(output), game.history());
 }
 
 void ComputerPlayer::setClock(std::function<std::int64_t()> clock) {

@@ -17,26 +17,28 @@
 #include "rules/repetition.h"
 #include "ui/levels.h"
 #include "ui/platform/worker_thread.h"
+#include "ui/thinking_player.h"
 
 namespace xq {
 
 class Engine;
+class Game;
 
-// Where a think's results go, called on the GUI thread.
-struct ThinkOutput {
-    std::function<void(const std::string& line)> showLine;  // one completed depth, "\r\n" ended
-    std::function<void(Move move)> moveChosen;              // the computer's move, to perform
-};
+// How a think keeps to the level's time: as designed, a started depth is finished even past the
+// budget; strictly, the search ends inside a depth at the budget with the last completed one's
+// move (the first depth always completes).
+enum class TimeKeeping { AsDesigned, Strict };
 
-class ComputerPlayer {
+class ComputerPlayer : public ThinkingPlayer {
   public:
-    ComputerPlayer();
-    ~ComputerPlayer();
+    explicit ComputerPlayer(TimeKeeping timeKeeping = TimeKeeping::AsDesigned);
+    ~ComputerPlayer() override;
     ComputerPlayer(const ComputerPlayer&) = delete;
     ComputerPlayer& operator=(const ComputerPlayer&) = delete;
 
     // The strength of the thinks started from now on.
     void setLevel(const Level& level);
+    const Level& level() const { return level_; }
     const QString& levelName() const { return levelName_; }
     int levelTimeMs() const { return levelTimeMs_; }
     int levelStartDepth() const { return levelStartDepth_; }
@@ -48,14 +50,17 @@ class ComputerPlayer {
     // repeated positions; empty when there are none to go by.
     bool startThink(const Board& board, int side, ThinkOutput output,
                     std::vector<HistoryEntry> history = {});
+    // The same for the side to move in `game`, with its history.
+    bool startThink(const Game& game, ThinkOutput output) override;
+    TimeKeeping timeKeeping() const { return timeKeeping_; }
 
     // Ends a running think at once and waits for its thread; nothing of it reaches the game
     // afterwards. thinkThread is 0 after it. Harmless when nothing runs.
-    void stop();
+    void stop() override;
 
     // Non-zero exactly while a think runs, until its move is handed over.
     int thinkThread() const { return thinkThread_; }
-    bool isThinking() const { return thinkThread_ != 0; }
+    bool isThinking() const override { return thinkThread_ != 0; }
 
     // For tests: the engine's millisecond clock, read on the thinking thread.
     void setClock(std::function<std::int64_t()> clock);
@@ -70,12 +75,14 @@ class ComputerPlayer {
   private:
     void finish(unsigned think, Move move);  // move 0: none
 
+    TimeKeeping timeKeeping_;
     std::unique_ptr<Engine> engine_;  // some 260 KB of tables, so not inside this object
     WorkerThread worker_;
     ThinkOutput output_;
     int thinkThread_ = 0;
     // Numbers the thinks; a delivered call of any other think than the current one is dropped.
     unsigned currentThink_ = 0;
+    Level level_{};
     QString levelName_;
     int levelTimeMs_ = 0;
     int levelStartDepth_ = 0;

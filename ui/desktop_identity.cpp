@@ -21,6 +21,9 @@ QIcon applicationIcon() {
 }
 
 void applyDesktopIdentity() {
+    // The names QSettings files the engine choice under: ~/.config/xiangqi/xiangqi.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("xiangqi"));
+    QCoreApplication::setApplicationName(QStringLiteral("xiangqi"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     QApplication::setWindowIcon(applicationIcon());
 }

@@ -12,7 +12,8 @@ inline constexpr char kDesktopId[] = "io.github.xiangqi_desktop.Xiangqi";
 // the copy compiled into the program.
 QIcon applicationIcon();
 
-// Gives every window the icon and tells the window system which desktop entry is ours.
+// Gives every window the icon, tells the window system which desktop entry is ours, and names
+// the program for its settings.
 void applyDesktopIdentity();
 
 }  // namespace xq

@@ -1,6 +1,7 @@
 #include "ui/game_controller.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 #include "ui/board_view.h"
 #include "ui/clocks.h"
 #include "ui/computer_player.h"
+#include "ui/computer_players.h"
 #include "ui/levels.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/sound_player.h"
@@ -41,6 +43,7 @@ constexpr FirstMoverChoice firstMoverChoices[4] = {
 constexpr const Board* handicapLayouts[3] = {&startFull, &startLessOneHorse, &startLessTwoHorses};
 
 constexpr const char* ThinkingCaption = "电脑思考中,请耐心等待...";
+constexpr const char* BuiltInThinkerCaption = "↓AI计算↓";
 
 // The label caption and the message of each way a game ends: the reason of an endless game,
 // when there is one, comes before the usual sentence.
@@ -74,13 +77,14 @@ int firstChecked(const std::array<QAbstractButton*, N>& buttons) {
 }  // namespace
 
 GameController::GameController(Game& game, BoardView& view, Clocks& clocks,
-                               ComputerPlayer& computer, SoundPlayer& sounds,
-                               MessagePresenter& messages, GameControls controls,
-                               SetUpButtons setUp)
+                               ComputerPlayer& computer, ComputerPlayers& players,
+                               SoundPlayer& sounds, MessagePresenter& messages,
+                               GameControls controls, SetUpButtons setUp)
     : game_(game),
       view_(view),
       clocks_(clocks),
       computer_(computer),
+      players_(players),
       sounds_(sounds),
       messages_(messages),
       controls_(controls),
@@ -129,7 +133,7 @@ bool GameController::continueRecordedGame(const Board& start, int side,
 
 void GameController::prepareGame(bool flipped, bool computerRed, bool computerBlack) {
     // Step 1. No think may read the boards or perform a move from here on.
-    computer_.stop();
+    players_.newGame();
     started_ = true;
     initEngineTables();
     selectedSquare_ = 0;
@@ -138,6 +142,9 @@ void GameController::prepareGame(bool flipped, bool computerRed, bool computerBl
     controls_.computerRed->setChecked(computerRed);
     controls_.computerBlack->setChecked(computerBlack);
     view_.setFlipped(flipped);
+    // The label names an engine program only while one plays.
+    controls_.thinkerLabel->setText(QString::fromUtf8(BuiltInThinkerCaption));
+    controls_.thinkerLabel->setToolTip({});
 }
 
 void GameController::startTurn() {
@@ -159,15 +166,36 @@ void GameController::startThink() {
     controls_.thinkingPanel->clear();
     QPlainTextEdit* panel = controls_.thinkingPanel;
     ThinkOutput output;
-    output.showLine = [panel](const std::string& line) {
+    // An engine program says its name in its handshake, which may end after the think began.
+    output.showLine = [this, panel, side = game_.sideToMove()](const std::string& line) {
+        showThinker(side);
         QString text = QString::fromStdString(line);
         while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
         panel->appendPlainText(text);
         panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
     };
     output.moveChosen = [this](Move move) { performMove(moveFrom(move), moveTo(move)); };
-    // Should no thread start, thinkThread stays 0 and the computer does not move this turn.
-    computer_.startThink(game_.board(), game_.sideToMove(), std::move(output), game_.history());
+    // The side is in the built-in engine's hands now: it thinks afresh on the unchanged game.
+    output.failed = [this](const QString&) {
+        if (!retired_) startThink();
+    };
+    showThinker(game_.sideToMove());
+    // Should no thread start, the computer does not move this turn.
+    players_.startThink(game_, std::move(output));
+    updateTakeBackButton();
+}
+
+void GameController::showThinker(int side) {
+    QLabel* label = controls_.thinkerLabel;
+    const QString engine = players_.engineName(side);
+    label->setToolTip(engine);
+    if (engine.isEmpty()) {
+        label->setText(QString::fromUtf8(BuiltInThinkerCaption));
+        return;
+    }
+    // The name's first word, as far as it fits: the version and the rest are in the tool tip.
+    const QString word = engine.section(QLatin1Char(' '), 0, 0);
+    label->setText(QFontMetrics(label->font()).elidedText(word, Qt::ElideRight, label->width()));
 }
 
 void GameController::onBoardPressed(int x, int y) {
@@ -175,7 +203,7 @@ void GameController::onBoardPressed(int x, int y) {
     const bool computerRed = controls_.computerRed->isChecked();
     const bool computerBlack = controls_.computerBlack->isChecked();
     if (computerRed && computerBlack) return;
-    if (game_.gameOver() || view_.pieceMoving() || computer_.isThinking()) return;
+    if (game_.gameOver() || view_.pieceMoving() || players_.isThinking()) return;
     const int d = squareAtPoint(x, y);
     if (d == 0) return;
     const int side = game_.sideToMove();
@@ -211,7 +239,7 @@ void GameController::onMoveFinished(int sprite) {
     if (retired_) return;
     const bool capture = view_.finishMove(sprite);
     // The think whose move this was has ended with it; none can be running here.
-    if (computer_.isThinking()) computer_.stop();
+    if (players_.isThinking()) players_.stop();
 
     if (isKingAttacked(game_.sideToMove(), game_.board()))
         sounds_.playSound(Sound::Check);
@@ -226,7 +254,8 @@ void GameController::onMoveFinished(int sprite) {
 }
 
 int GameController::movesToTakeBack() const {
-    if (!started_ || retired_ || computer_.isThinking()) return 0;
+    if (!started_ || retired_) return 0;
+    if (players_.isThinking() && !players_.programThinking()) return 0;
     const bool computerRed = controls_.computerRed->isChecked();
     const bool computerBlack = controls_.computerBlack->isChecked();
     if (computerRed && computerBlack) return 0;
@@ -242,6 +271,7 @@ void GameController::takeBack() {
     const int count = movesToTakeBack();
     if (count == 0) return;
     const bool wasOver = game_.gameOver();
+    players_.stop();  // an engine program's think; no move of it may come in any more
     for (int i = 0; i < count; ++i) game_.takeBack();
     selectedSquare_ = 0;
     if (wasOver) {
@@ -275,7 +305,7 @@ void GameController::showLevel() {
 
 void GameController::retire() {
     retired_ = true;
-    computer_.stop();
+    players_.stop();
 }
 
 void GameController::endGame(const GameResult& result) {

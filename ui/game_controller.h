@@ -18,6 +18,7 @@ namespace xq {
 class BoardView;
 class Clocks;
 class ComputerPlayer;
+class ComputerPlayers;
 class Game;
 struct GameResult;
 class SoundPlayer;
@@ -31,6 +32,7 @@ struct GameControls {
     QAbstractButton* takeBackButton;  // "悔棋"
     QPlainTextEdit* thinkingPanel;    // "思考展示框"
     QLabel* levelLabel;               // "级别显示"
+    QLabel* thinkerLabel;             // "标签4", over the panel: who thinks
 };
 
 // The radio buttons a new game is read from, each group in the order it is tested.
@@ -42,9 +44,10 @@ struct SetUpButtons {
 
 class GameController {
   public:
+    // `computer` holds the level; `players` decides who thinks for each side.
     GameController(Game& game, BoardView& view, Clocks& clocks, ComputerPlayer& computer,
-                   SoundPlayer& sounds, MessagePresenter& messages, GameControls controls,
-                   SetUpButtons setUp);
+                   ComputerPlayers& players, SoundPlayer& sounds, MessagePresenter& messages,
+                   GameControls controls, SetUpButtons setUp);
 
     // The handler of "新建对局".
     void newGame();
@@ -72,7 +75,8 @@ class GameController {
 
     // "悔棋" and Ctrl+Z: takes back the last move between two people; against the computer, its
     // last move and the person's before it, or only the person's move that ended the game.
-    // Refused while the computer thinks or a piece slides, and when the computer plays itself.
+    // Refused while the built-in engine thinks (an engine program's think is stopped) or a piece
+    // slides, and when the computer plays itself.
     void takeBack();
     // How many moves "悔棋" would take back now; 0 when it can do nothing.
     int movesToTakeBack() const;
@@ -93,6 +97,7 @@ class GameController {
     void takeLevelFromButtons();
     void showLevel();
     void startThink();
+    void showThinker(int side);
     void endGame(const GameResult& result);
     void showResult(const GameResult& result);
     void updateTakeBackButton();
@@ -101,6 +106,7 @@ class GameController {
     BoardView& view_;
     Clocks& clocks_;
     ComputerPlayer& computer_;
+    ComputerPlayers& players_;
     SoundPlayer& sounds_;
     MessagePresenter& messages_;
     GameControls controls_;

@@ -12,6 +12,9 @@
 #include "ui/board_view.h"
 #include "ui/clocks.h"
 #include "ui/computer_player.h"
+#include "ui/computer_players.h"
+#include "ui/engine_dialog.h"
+#include "ui/engine_settings.h"
 #include "ui/game_controller.h"
 #include "ui/move_record.h"
 #include "ui/platform/move_control.h"
@@ -58,11 +61,14 @@ MainWindow::MainWindow(Game& game, WindowServices services, ComputerPlayer& comp
          control<QAbstractButton>("让双马")},
         {control<QAbstractButton>("黄金"), control<QAbstractButton>("钻石"),
          control<QAbstractButton>("大师"), control<QAbstractButton>("王者")}};
+    players_ = std::make_unique<ComputerPlayers>(computer_, services_.messages);
+    players_->setSettings(loadEngineSettings());
     controller_ = std::make_unique<GameController>(
-        game_, *view_, *clocks_, computer_, services_.sounds, services_.messages,
+        game_, *view_, *clocks_, computer_, *players_, services_.sounds, services_.messages,
         GameControls{thinkingLabel, control<QAbstractButton>("电脑执红"),
                      control<QAbstractButton>("电脑执黑"), control<QAbstractButton>("悔棋"),
-                     control<QPlainTextEdit>("思考展示框"), control<QLabel>("级别显示")},
+                     control<QPlainTextEdit>("思考展示框"), control<QLabel>("级别显示"),
+                     control<QLabel>("标签4")},
         setUp);
 
     connect(control<QPushButton>("新建对局"), &QPushButton::clicked, this,
@@ -75,6 +81,8 @@ MainWindow::MainWindow(Game& game, WindowServices services, ComputerPlayer& comp
     connect(undo, &QShortcut::activated, this, [this] { controller_->takeBack(); });
     connect(control<QPushButton>("重开"), &QPushButton::clicked, this,
             &MainWindow::restartRequested);
+    connect(control<QPushButton>("引擎设置"), &QPushButton::clicked, this,
+            &MainWindow::openEngineDialog);
     for (int i = 0; i < static_cast<int>(setUp.level.size()); ++i)
         connect(setUp.level[i], &QAbstractButton::clicked, this,
                 [this, i] { controller_->applyLevel(i); });
@@ -122,6 +130,26 @@ void MainWindow::connectRecordCommands() {
         connect(shortcut, &QShortcut::activated, this,
                 [this, onKey = command.onKey] { (records_.get()->*onKey)(); });
     }
+}
+
+EngineDialog* MainWindow::engineDialog() const {
+    return engineDialog_;
+}
+
+void MainWindow::openEngineDialog() {
+    if (engineDialog_) {
+        engineDialog_->raise();
+        engineDialog_->activateWindow();
+        return;
+    }
+    engineDialog_ = new EngineDialog(players_->settings(), *players_, services_.files, this);
+    engineDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(engineDialog_, &QDialog::accepted, this, [this] {
+        const EngineSettings chosen = engineDialog_->chosenSettings();
+        players_->setSettings(chosen);
+        saveEngineSettings(chosen);
+    });
+    engineDialog_->open();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

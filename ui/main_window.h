@@ -4,6 +4,7 @@
 // while the window lives.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -19,6 +20,8 @@ namespace xq {
 class BoardView;
 class Clocks;
 class ComputerPlayer;
+class ComputerPlayers;
+class EngineDialog;
 class Game;
 class GameController;
 class GameListener;
@@ -44,6 +47,10 @@ class MainWindow : public QWidget {
     Clocks& clocks() { return *clocks_; }
     GameController& controller() { return *controller_; }
     RecordActions& recordActions() { return *records_; }
+    ComputerPlayers& computerPlayers() { return *players_; }
+    // "引擎设置": the dialog, open beside the window until it is closed; null when it is not.
+    EngineDialog* engineDialog() const;
+    void openEngineDialog();
     PeriodTimer* clockTimer(const char* name) const;
 
   signals:
@@ -70,8 +77,10 @@ class MainWindow : public QWidget {
     std::unique_ptr<BoardView> view_;
     std::unique_ptr<MoveRecord> record_;
     std::unique_ptr<Clocks> clocks_;
+    std::unique_ptr<ComputerPlayers> players_;
     std::unique_ptr<GameController> controller_;
     std::unique_ptr<RecordActions> records_;
+    QPointer<EngineDialog> engineDialog_;  // null once it has gone
 };
 
 }  // namespace xq

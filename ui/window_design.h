@@ -27,7 +27,7 @@ inline constexpr int MainWindowWidth = 977, MainWindowHeight = 701;
 using K = ControlKind;
 // In creation order: a later control is drawn over an earlier one, so the thinking label sits
 // over the board.
-inline constexpr std::array<ControlDesign, 42> mainWindowDesign{{
+inline constexpr std::array<ControlDesign, 43> mainWindowDesign{{
     {K::SpriteBoard, "棋盘", nullptr, 128, 48, 521, 577, "", Plain},
     {K::Label, "上位标签", nullptr, 150, 16, 496, 32,
      " 1      2      3      4       5      6      7      8      9", Plain},
@@ -68,7 +68,8 @@ inline constexpr std::array<ControlDesign, 42> mainWindowDesign{{
     {K::GroupBox, "分组框4", nullptr, 664, 504, 296, 160, "操作功能区", Plain},
     {K::Button, "悔棋", nullptr, 680, 528, 80, 32, "悔棋", Plain},
     {K::Button, "重开", nullptr, 776, 528, 80, 32, "重开", Plain},
-    // The record commands, in rows below them; the third column is kept free.
+    {K::Button, "引擎设置", nullptr, 872, 528, 80, 32, "引擎设置", Plain},
+    // The record commands, in rows below them.
     {K::Button, "保存棋谱", nullptr, 680, 568, 80, 32, "保存棋谱", Plain},
     {K::Button, "打开棋谱", nullptr, 776, 568, 80, 32, "打开棋谱", Plain},
     {K::Button, "复制棋谱", nullptr, 680, 608, 80, 32, "复制棋谱", Plain},

@@ -70,6 +70,7 @@ const ExpectedControl expectedControls[] = {
     {"分组框4", "QGroupBox", {664, 504, 296, 160}, "操作功能区", Shown},
     {"悔棋", "QPushButton", {680, 528, 80, 32}, "悔棋", Shown},
     {"重开", "QPushButton", {776, 528, 80, 32}, "重开", Shown},
+    {"引擎设置", "QPushButton", {872, 528, 80, 32}, "引擎设置", Shown},
     {"保存棋谱", "QPushButton", {680, 568, 80, 32}, "保存棋谱", Shown},
     {"打开棋谱", "QPushButton", {776, 568, 80, 32}, "打开棋谱", Shown},
     {"复制棋谱", "QPushButton", {680, 608, 80, 32}, "复制棋谱", Shown},

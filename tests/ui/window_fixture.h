@@ -43,6 +43,7 @@ class AnsweringFileDialogs : public FileDialogs {
   public:
     QString saveRecordPath(QWidget*) override { return ask(); }
     QString openRecordPath(QWidget*) override { return ask(); }
+    QString enginePath(QWidget*) override { return ask(); }
     QString answer;
     int asked = 0;
 

@@ -1,4 +1,5 @@
-// The files a player saves a record to and opens one from: the answer of a file dialog. The game
+// The files a player saves a record to and opens one from, and the engine program to play: the
+// answer of a file dialog. The game
 // asks through this interface, so that tests can give the answer themselves.
 #pragma once
 
@@ -15,6 +16,8 @@ class FileDialogs {
     virtual QString saveRecordPath(QWidget* parent) = 0;
     // The record file to open, or empty when the player cancelled.
     virtual QString openRecordPath(QWidget* parent) = 0;
+    // An engine program to play, or empty when the player cancelled.
+    virtual QString enginePath(QWidget* parent) = 0;
 };
 
 }  // namespace xq

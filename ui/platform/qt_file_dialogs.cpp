@@ -36,4 +36,12 @@ QString QtFileDialogs::openRecordPath(QWidget* parent) {
     return askFor(parent, QStringLiteral("打开棋谱"), QFileDialog::AcceptOpen, directory_);
 }
 
+QString QtFileDialogs::enginePath(QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("选择引擎程序"), QStringLiteral("/usr/games"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFilter(QDir::Files | QDir::Executable | QDir::AllDirs | QDir::NoDotAndDotDot);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
 }  // namespace xq
