@@ -19,7 +19,7 @@ EngineDialog::EngineDialog(const EngineSettings& settings, const ComputerPlayers
     setWindowTitle(QStringLiteral("引擎设置"));
 
     const QStringList programs =
-        findEngines(engineFolders(QString::fromLocal8Bit(qgetenv("PATH"))));
+        findEngines(engineFolders(QString::fromLocal8Bit(qgetenv("PATH"))), companionEngine());
     first_ =
         new PlayerChooser(QStringLiteral("电脑"), settings.red, programs, files, players, this);
     first_->setObjectName(QStringLiteral("红方电脑"));

@@ -21,11 +21,17 @@ bool soundsLikeAnEngine(const QString& fileName) {
 QStringList engineFolders(const QString& path) {
     QStringList folders = path.split(QDir::listSeparator(), Qt::SkipEmptyParts);
     folders << QStringLiteral("/usr/games");
-    if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
     return folders;
 }
 
-QStringList findEngines(const QStringList& folders) {
+QString companionEngine() {
+    if (!QCoreApplication::instance()) return {};
+    const QFileInfo engine(QDir(QCoreApplication::applicationDirPath()),
+                           QStringLiteral("xiangqi-engine"));
+    return engine.isFile() && engine.isExecutable() ? engine.absoluteFilePath() : QString();
+}
+
+QStringList findEngines(const QStringList& folders, const QString& first) {
     const QString ownProgram =
         QCoreApplication::instance()
             ? QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath()
@@ -34,6 +40,10 @@ QStringList findEngines(const QStringList& folders) {
     const QString ownName = QFileInfo(ownProgram).fileName();
     QStringList engines;
     QSet<QString> seen;  // canonical paths: a folder listed twice or a link gives no second entry
+    if (!first.isEmpty()) {
+        engines << first;
+        seen.insert(QFileInfo(first).canonicalFilePath());
+    }
     for (const QString& folder : folders) {
         const QFileInfoList files =
             QDir(folder).entryInfoList(QDir::Files | QDir::Executable, QDir::Name);

@@ -53,12 +53,31 @@ TEST(EngineDiscovery, findsExecutablesNamedLikeEnginesOnceEachAndNothingElse) {
     std::sort(expected.begin(), expected.end());
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, expected);
+
+    // The game's own engine leads the list, and is not listed again when a folder holds it.
+    const QStringList withCompanion =
+        findEngines({first.path()}, first.filePath(QStringLiteral("XiangQi-Engine")));
+    ASSERT_FALSE(withCompanion.isEmpty());
+    EXPECT_EQ(withCompanion.front(), first.filePath(QStringLiteral("XiangQi-Engine")));
+    EXPECT_EQ(withCompanion.count(first.filePath(QStringLiteral("XiangQi-Engine"))), 1);
 }
 
-TEST(EngineDiscovery, searchesThePathThenUsrGamesThenTheGamesFolder) {
-    EXPECT_EQ(
-        engineFolders(QStringLiteral("/a/bin:/b/bin")),
-        (QStringList{"/a/bin", "/b/bin", "/usr/games", QCoreApplication::applicationDirPath()}));
+TEST(EngineDiscovery, offersOnlyTheGamesOwnEngineFromTheGamesFolder) {
+    // The build folder holds tests and tools whose names hold "engine" or "xiangqi": none is
+    // offered, only xiangqi-engine, which the build puts there.
+    const QString companion = companionEngine();
+    EXPECT_EQ(companion, QDir(QCoreApplication::applicationDirPath()).filePath("xiangqi-engine"));
+    const QStringList found = findEngines(engineFolders({}), companion);
+    for (const QString& path : found) {
+        if (QFileInfo(path).absolutePath() == QCoreApplication::applicationDirPath()) {
+            EXPECT_EQ(path, companion);
+        }
+    }
+}
+
+TEST(EngineDiscovery, searchesThePathThenUsrGames) {
+    EXPECT_EQ(engineFolders(QStringLiteral("/a/bin:/b/bin")),
+              (QStringList{"/a/bin", "/b/bin", "/usr/games"}));
 }
 
 }  // namespace
