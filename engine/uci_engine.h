@@ -23,8 +23,8 @@
 #include "engine/engine_fault.h"
 #include "engine/line_buffer.h"
 #include "engine/uci_info.h"
-#include "engine/uci_move.h"
 #include "rules/fen.h"
+#include "rules/uci_move.h"
 
 class QProcess;
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/uci_move.h"
 #include "rules/board.h"
+#include "rules/uci_move.h"
 
 namespace xq {
 

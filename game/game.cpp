@@ -73,15 +73,12 @@ void Game::reset(const Board& layout, int sideToMove) {
 }
 
 void Game::append(Move move) {
-    const int from = moveFrom(move), to = moveTo(move);
-    const int mover = sideToMove();
-    Board after = board();
-    const PositionKey key = keyAfterMove(history_.back().key, after, move);
-    moves_.push_back(PlayedMove{move, after[from], after[to]});
+    const Board& before = board();
+    history_.push_back(historyEntryAfter(history_.back(), before, move));
+    moves_.push_back(PlayedMove{move, before[moveFrom(move)], before[moveTo(move)]});
+    Board after = before;
     movePiece(after, move);
     positions_.push_back(after);
-    history_.push_back(
-        HistoryEntry{key, isKingAttacked(1 - mover, after), moves_.back().captured != 0});
 }
 
 void Game::legalMoves(MoveList& list) const {

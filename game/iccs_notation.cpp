@@ -2,6 +2,7 @@
 // Written "h2e2"; read in either case, with or without a dash between the squares.
 #include "game/notation_parts.h"
 #include "rules/legality.h"
+#include "rules/uci_move.h"
 
 namespace xq::notation {
 
@@ -21,9 +22,7 @@ int squareNamed(char file, char rank) {
 }  // namespace
 
 std::string writeIccs(Move move) {
-    const int from = moveFrom(move), to = moveTo(move);
-    return {static_cast<char>('a' + columnOf(from) - 4), static_cast<char>('0' + 12 - rowOf(from)),
-            static_cast<char>('a' + columnOf(to) - 4), static_cast<char>('0' + 12 - rowOf(to))};
+    return uciMoveText(move, UciDialect::RanksFromZero);
 }
 
 std::optional<MoveReading> readIccs(std::string_view text, const Board& board, int side) {

@@ -1,6 +1,16 @@
 #include "rules/repetition.h"
 
+#include "rules/legality.h"
+
 namespace xq {
+
+HistoryEntry historyEntryAfter(const HistoryEntry& before, const Board& board, Move move) {
+    const int mover = sideOf(board[moveFrom(move)]);
+    Board after = board;
+    movePiece(after, move);
+    return {keyAfterMove(before.key, board, move), isKingAttacked(1 - mover, after),
+            board[moveTo(move)] != 0};
+}
 
 EndlessVerdict judgeRepetition(std::span<const HistoryEntry> history, int startSide) {
     if (history.empty()) return EndlessVerdict::None;

@@ -25,6 +25,10 @@ enum class EndlessVerdict {
     MoveLimitDraw,            // 120 plies in a row without a capture
 };
 
+// The entry of the position that `move` leads to from `board`, whose entry is `before`: the key
+// kept move by move, whether the move left the other King attacked, whether it took a piece.
+HistoryEntry historyEntryAfter(const HistoryEntry& before, const Board& board, Move move);
+
 // Plies without a capture that end a game drawn: 60 moves by each side.
 constexpr int MoveLimitPlies = 120;
 

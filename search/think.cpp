@@ -191,10 +191,7 @@ void Engine::findRepeatingRootMoves(int side, const Board& gameBoard) {
     std::vector<HistoryEntry> extended = history_;
     extended.emplace_back();
     for (const Move m : legal) {
-        Board after = gameBoard;
-        movePiece(after, m);
-        extended.back() = {keyAfterMove(history_.back().key, gameBoard, m),
-                           isKingAttacked(1 - side, after), gameBoard[moveTo(m)] != 0};
+        extended.back() = historyEntryAfter(history_.back(), gameBoard, m);
         const EndlessVerdict verdict = judgeRepetition(extended, startSide);
         if (verdict == losing) rootLosing_.push_back(m);
         if (verdict == EndlessVerdict::RepetitionDraw) rootDrawing_.push_back(m);

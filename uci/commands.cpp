@@ -1,10 +1,10 @@
-// ICCS squares: files a-i from Red's left (column 4), ranks 0-9 from Red's side (row 12).
 #include "uci/commands.h"
 
 #include <charconv>
 
 #include "rules/legality.h"
 #include "rules/position_key.h"
+#include "rules/uci_move.h"
 
 namespace xq::uci {
 
@@ -19,11 +19,6 @@ bool readNumber(std::string_view text, Number& value) {
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && at == end;
-}
-
-int squareNamed(char file, char rank) {
-    if (file < 'a' || file > 'i' || rank < '0' || rank > '9') return 0;
-    return squareAt(12 - (rank - '0'), 4 + (file - 'a'));
 }
 
 }  // namespace
@@ -140,27 +135,19 @@ PositionReading readPosition(const std::vector<std::string_view>& words) {
                             " is not a legal move here";
             return reading;
         }
-        // As the game keeps its history: the key after the move, check given, piece taken.
-        const PositionKey key = keyAfterMove(history.back().key, pos.board, move);
-        const bool captured = pos.board[moveTo(move)] != 0;
+        history.push_back(historyEntryAfter(history.back(), pos.board, move));
         playMove(pos, move);
-        history.push_back({key, isKingAttacked(pos.sideToMove, pos.board), captured});
     }
     return reading;
 }
 
 Move readUciMove(std::string_view text, const Position& position) {
-    if (text.size() != 4) return 0;
-    const int from = squareNamed(text[0], text[1]), to = squareNamed(text[2], text[3]);
-    if (from == 0 || to == 0) return 0;
-    const Move move = makeMove(from, to);
-    return isLegalMove(position.sideToMove, position.board, move) ? move : 0;
+    const Move move = xq::readUciMove(text, UciDialect::RanksFromZero);
+    return move != 0 && isLegalMove(position.sideToMove, position.board, move) ? move : 0;
 }
 
 std::string uciMoveText(Move move) {
-    const int from = moveFrom(move), to = moveTo(move);
-    return {static_cast<char>('a' + columnOf(from) - 4), static_cast<char>('0' + 12 - rowOf(from)),
-            static_cast<char>('a' + columnOf(to) - 4), static_cast<char>('0' + 12 - rowOf(to))};
+    return xq::uciMoveText(move, UciDialect::RanksFromZero);
 }
 
 }  // namespace xq::uci

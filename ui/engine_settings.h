@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "engine/uci_move.h"
+#include "rules/uci_move.h"
 
 namespace xq {
 

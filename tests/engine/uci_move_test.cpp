@@ -1,10 +1,10 @@
 // Moves in the two dialects of UCI engines.
 #include <gtest/gtest.h>
 
-#include "engine/uci_move.h"
 #include "game/move_text.h"
 #include "rules/fen.h"
 #include "rules/legality.h"
+#include "rules/uci_move.h"
 
 namespace xq {
 namespace {

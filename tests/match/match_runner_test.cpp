@@ -16,6 +16,15 @@ using test::writeFakeEngine;
 
 constexpr int Patience = 60000;
 
+// Plays the match to its end and gives its games.
+std::vector<MatchGame> play(const MatchSettings& settings) {
+    MatchRunner runner(settings);
+    QSignalSpy finished(&runner, &MatchRunner::finished);
+    runner.start();
+    EXPECT_TRUE(finished.wait(Patience));
+    return runner.games();
+}
+
 struct FaultRow {
     const char* mode;
     QStringList arguments;
@@ -41,14 +50,10 @@ TEST(MatchRunner, AFaultyEngineLosesEveryGameItSpoilsAndTheMatchGoesOn) {
         settings.concurrency = 2;
         settings.limits.movetimeMs = 5;
         settings.graceMs = 300;
-        MatchRunner runner(settings);
-        QSignalSpy finished(&runner, &MatchRunner::finished);
-        runner.start();
-        ASSERT_TRUE(finished.wait(Patience));
-
-        ASSERT_EQ(runner.games().size(), 4u);
+        const std::vector<MatchGame> games = play(settings);
+        ASSERT_EQ(games.size(), 4u);
         for (int i = 0; i < 4; ++i) {
-            const MatchGame& game = runner.games()[i];
+            const MatchGame& game = games[i];
             SCOPED_TRACE(game.reason);
             EXPECT_EQ(game.number, i + 1);
             EXPECT_EQ(game.redEngine, i % 2);  // colours alternate
@@ -62,7 +67,7 @@ TEST(MatchRunner, AFaultyEngineLosesEveryGameItSpoilsAndTheMatchGoesOn) {
         // The crash comes at the engine's second think: every game holds its first move, so it
         // was running again in each.
         if (row.fault == EngineFault::Crashed) {
-            for (const MatchGame& game : runner.games()) EXPECT_GE(game.moves.size(), 2u);
+            for (const MatchGame& game : games) EXPECT_GE(game.moves.size(), 2u);
         }
     }
 }
@@ -75,12 +80,9 @@ TEST(MatchRunner, AnEngineThatDoesNotStartForfeitsEachGame) {
     settings.engines[1] = folder.filePath("no-such-engine");
     settings.games = 2;
     settings.limits.movetimeMs = 5;
-    MatchRunner runner(settings);
-    QSignalSpy finished(&runner, &MatchRunner::finished);
-    runner.start();
-    ASSERT_TRUE(finished.wait(Patience));
-    ASSERT_EQ(runner.games().size(), 2u);
-    for (const MatchGame& game : runner.games()) {
+    const std::vector<MatchGame> games = play(settings);
+    ASSERT_EQ(games.size(), 2u);
+    for (const MatchGame& game : games) {
         EXPECT_EQ(game.firstEngineScore(), 1.0);
         EXPECT_EQ(game.fault, EngineFault::FailedToStart);
     }
@@ -94,12 +96,9 @@ TEST(MatchRunner, AnEngineOverItsClockLosesOnTime) {
     settings.engines[1] = writeFakeEngine(folder, "overtime");
     settings.games = 2;
     settings.limits = ThinkLimits{0, 300, 300, 0, 0, 0};
-    MatchRunner runner(settings);
-    QSignalSpy finished(&runner, &MatchRunner::finished);
-    runner.start();
-    ASSERT_TRUE(finished.wait(Patience));
-    ASSERT_EQ(runner.games().size(), 2u);
-    for (const MatchGame& game : runner.games()) {
+    const std::vector<MatchGame> games = play(settings);
+    ASSERT_EQ(games.size(), 2u);
+    for (const MatchGame& game : games) {
         EXPECT_EQ(game.firstEngineScore(), 1.0);
         EXPECT_EQ(game.fault, EngineFault::TimeForfeit) << game.reason;
     }

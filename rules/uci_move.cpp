@@ -1,4 +1,4 @@
-#include "engine/uci_move.h"
+#include "rules/uci_move.h"
 
 namespace xq {
 
